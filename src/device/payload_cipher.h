@@ -1,0 +1,8 @@
+// Flash payloads: the first 8 bytes of every chunk are enciphered with Blowfish under the
+// device's own key, each 32-bit half taken little-endian.
+#pragma once
+
+#include <cstdint>
+
+void setPayloadKey(const uint8_t key[8]);
+void encipherBlocks(uint8_t* bytes, uint32_t length);
