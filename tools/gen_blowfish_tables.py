@@ -42,7 +42,7 @@ def main():
     for box in range(4):
         start = 18 + box * 256
         lines.append("    {")
-        lines += ["        " + ", ".join(words[start + i:start + i + 6]) + ","
+        lines += ["        " + ", ".join(words[start + i:start + min(i + 6, 256)]) + ","
                   for i in range(0, 256, 6)]
         lines.append("    },")
     lines.append("};")

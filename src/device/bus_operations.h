@@ -33,3 +33,6 @@ uint32_t cpuFlashWritePairs(const int32_t* addresses, const int32_t* values, uin
 uint32_t prgFlashProgram(uint32_t address, const uint8_t* source, uint32_t length);
 uint32_t chrFlashProgram(uint32_t address, const uint8_t* source, uint32_t length);
 uint32_t saveRamBytes(uint32_t address, const uint8_t* source, uint32_t length);
+
+// Empties the table again; only device::resetLinkState() calls it.
+void clearBusOperations();

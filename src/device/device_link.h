@@ -33,3 +33,9 @@ int readDeviceInfo(uint8_t* destination, int count);
 uint32_t readStatus(uint32_t offset, uint8_t* destination, uint32_t count);
 uint32_t readDataWindow(uint32_t offset, uint8_t* destination, uint32_t count);
 uint32_t readDeviceFile(const std::string& path, uint8_t* destination, uint32_t count, uint32_t offset);
+
+namespace device {
+// Clears the process-wide state (drive letter, identity block, bus operations, cipher). The
+// program never does; tests that need a fresh process state do.
+void resetLinkState();
+} // namespace device

@@ -6,3 +6,6 @@
 
 void setPayloadKey(const uint8_t key[8]);
 void encipherBlocks(uint8_t* bytes, uint32_t length);
+
+// Back to the unkeyed, all-zero context; only device::resetLinkState() calls it.
+void clearPayloadKey();

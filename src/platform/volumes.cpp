@@ -1,0 +1,228 @@
+#include "platform/volumes.h"
+
+#include <algorithm>
+#include <cctype>
+#include <climits>
+#include <cstdlib>
+#include <fstream>
+#include <mutex>
+#include <set>
+#include <sstream>
+#include <sys/stat.h>
+
+namespace platform {
+namespace {
+
+std::mutex tableMutex;
+bool overridden = false;
+std::vector<Drive> overrideTable;
+
+bool readWholeFile(const std::string& path, std::string* text)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        return false;
+    std::ostringstream out;
+    out << in.rdbuf();
+    *text = out.str();
+    return true;
+}
+
+// mountinfo escapes blanks and backslashes in paths as octal (\040).
+std::string unescapeMountField(const std::string& field)
+{
+    std::string out;
+    for (size_t i = 0; i < field.size(); ++i) {
+        if (field[i] == '\\' && i + 3 < field.size() + 0 && std::isdigit(static_cast<unsigned char>(field[i + 1]))
+            && std::isdigit(static_cast<unsigned char>(field[i + 2]))
+            && std::isdigit(static_cast<unsigned char>(field[i + 3]))) {
+            out += static_cast<char>(std::strtol(field.substr(i + 1, 3).c_str(), nullptr, 8));
+            i += 3;
+        } else {
+            out += field[i];
+        }
+    }
+    return out;
+}
+
+bool isPseudoFileSystem(const std::string& type)
+{
+    static const std::set<std::string> pseudo = {
+        "autofs", "binfmt_misc", "bpf", "cgroup", "cgroup2", "configfs", "debugfs", "devpts",
+        "devtmpfs", "efivarfs", "fusectl", "hugetlbfs", "mqueue", "nsfs", "proc", "pstore",
+        "ramfs", "rpc_pipefs", "securityfs", "selinuxfs", "sysfs", "tracefs", "overlay",
+        "squashfs", "tmpfs",
+    };
+    return pseudo.count(type) != 0;
+}
+
+bool flagFileSaysOne(const std::string& path)
+{
+    std::string text;
+    return readWholeFile(path, &text) && !text.empty() && text[0] == '1';
+}
+
+// A block device is removable when it, or the disk a partition belongs to, says so in sysfs.
+bool blockDeviceRemovable(const std::string& sysfsRoot, const std::string& majorMinor)
+{
+    const std::string link = sysfsRoot + "/dev/block/" + majorMinor;
+    char resolved[PATH_MAX];
+    if (!realpath(link.c_str(), resolved))
+        return false;
+    const std::string dir = resolved;
+    if (flagFileSaysOne(dir + "/removable"))
+        return true;
+    struct stat st;
+    if (stat((dir + "/partition").c_str(), &st) == 0) {
+        const std::string parent = dir.substr(0, dir.find_last_of('/'));
+        return flagFileSaysOne(parent + "/removable");
+    }
+    return false;
+}
+
+bool isUnder(const std::string& path, const std::string& root)
+{
+    if (root.empty())
+        return false;
+    std::string prefix = root;
+    if (prefix.back() != '/')
+        prefix += '/';
+    return path.compare(0, prefix.size(), prefix) == 0 && path.size() > prefix.size();
+}
+
+} // namespace
+
+std::vector<MountedVolume> removableVolumes(const std::string& mountInfo, const std::string& sysfsRoot,
+                                            const std::vector<std::string>& mediaRoots)
+{
+    std::vector<MountedVolume> found;
+    std::istringstream lines(mountInfo);
+    std::string line;
+    while (std::getline(lines, line)) {
+        // id parent major:minor root mountpoint options [optional...] - fstype source superoptions
+        std::istringstream fields(line);
+        std::vector<std::string> parts;
+        std::string part;
+        while (fields >> part)
+            parts.push_back(part);
+        const auto dash = std::find(parts.begin(), parts.end(), "-");
+        if (parts.size() < 5 || dash == parts.end() || parts.end() - dash < 3)
+            continue;
+        MountedVolume volume;
+        volume.mountPoint = unescapeMountField(parts[4]);
+        volume.fileSystem = *(dash + 1);
+        volume.source = unescapeMountField(*(dash + 2));
+        if (isPseudoFileSystem(volume.fileSystem))
+            continue;
+        bool underMedia = false;
+        for (const std::string& root : mediaRoots)
+            underMedia = underMedia || isUnder(volume.mountPoint, root);
+        volume.removable = underMedia || blockDeviceRemovable(sysfsRoot, parts[2]);
+        if (volume.removable)
+            found.push_back(volume);
+    }
+    std::sort(found.begin(), found.end(),
+              [](const MountedVolume& a, const MountedVolume& b) { return a.mountPoint < b.mountPoint; });
+    // A volume mounted twice keeps its first mount point.
+    found.erase(std::unique(found.begin(), found.end(),
+                            [](const MountedVolume& a, const MountedVolume& b) {
+                                return a.mountPoint == b.mountPoint;
+                            }),
+                found.end());
+    return found;
+}
+
+std::vector<Drive> lettersFor(const std::vector<MountedVolume>& volumes)
+{
+    std::vector<Drive> drives;
+    char letter = 'D';
+    for (const MountedVolume& volume : volumes) {
+        if (letter > 'Z')
+            break;
+        Drive drive;
+        drive.letter = letter++;
+        drive.type = DriveType::Removable;
+        drive.rootFolder = volume.mountPoint;
+        drives.push_back(drive);
+    }
+    return drives;
+}
+
+std::vector<Drive> systemDrives()
+{
+    std::string mountInfo;
+    if (!readWholeFile("/proc/self/mountinfo", &mountInfo))
+        return {};
+    return lettersFor(removableVolumes(mountInfo, "/sys", {"/media", "/run/media"}));
+}
+
+void overrideDrives(std::vector<Drive> drives)
+{
+    std::lock_guard<std::mutex> lock(tableMutex);
+    overrideTable = std::move(drives);
+    overridden = true;
+}
+
+void restoreSystemDrives()
+{
+    std::lock_guard<std::mutex> lock(tableMutex);
+    overrideTable.clear();
+    overridden = false;
+}
+
+namespace {
+
+std::vector<Drive> currentDrives()
+{
+    {
+        std::lock_guard<std::mutex> lock(tableMutex);
+        if (overridden)
+            return overrideTable;
+    }
+    return systemDrives();
+}
+
+} // namespace
+
+bool lookupDrive(char letter, Drive* drive)
+{
+    letter = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
+    for (const Drive& candidate : currentDrives()) {
+        if (candidate.letter == letter) {
+            if (drive)
+                *drive = candidate;
+            return true;
+        }
+    }
+    return false;
+}
+
+uint32_t logicalDrives()
+{
+    uint32_t mask = 0;
+    for (const Drive& drive : currentDrives()) {
+        if (drive.letter >= 'A' && drive.letter <= 'Z')
+            mask |= 1u << (drive.letter - 'A');
+    }
+    return mask;
+}
+
+DriveType driveType(char letter)
+{
+    Drive drive;
+    return lookupDrive(letter, &drive) ? drive.type : DriveType::NoRootDirectory;
+}
+
+bool volumeInformation(char letter, char* volumeName, uint32_t volumeNameSize)
+{
+    Drive drive;
+    if (!lookupDrive(letter, &drive) || !volumeName || volumeNameSize == 0)
+        return false;
+    const std::string name = drive.volume ? "VIRTUAL" : drive.rootFolder.substr(drive.rootFolder.find_last_of('/') + 1);
+    const size_t n = std::min<size_t>(name.size(), volumeNameSize - 1);
+    name.copy(volumeName, n);
+    volumeName[n] = '\0';
+    return true;
+}
+
+} // namespace platform
