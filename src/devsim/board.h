@@ -1,0 +1,23 @@
+// A cartridge as the reader's bus sees it.
+#pragma once
+
+#include <cstdint>
+
+namespace devsim {
+
+class Board {
+public:
+    virtual ~Board() = default;
+
+    virtual uint8_t cpuRead(uint16_t address) = 0;
+    virtual void cpuWrite(uint16_t address, uint8_t value) = 0;
+    // A CPU write with the flash chip's write enable asserted. Boards without a flash chip on the
+    // CPU bus see an ordinary write.
+    virtual void cpuWriteFlash(uint16_t address, uint8_t value) { cpuWrite(address, value); }
+    virtual uint8_t ppuRead(uint16_t address) = 0;
+    virtual void ppuWrite(uint16_t address, uint8_t value) = 0;
+    // Back to the state the board has when the console is switched on.
+    virtual void powerOn() {}
+};
+
+} // namespace devsim

@@ -1,0 +1,111 @@
+// The reader's side of the protocol, served in process: the command file, the status file and
+// the data window of one drive, with a cartridge board behind them.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "devsim/board.h"
+#include "platform/volumes.h"
+
+namespace devsim {
+
+// One command sector as the reader received it.
+struct LoggedCommand {
+    uint16_t code = 0;
+    uint8_t flag = 0;
+    uint32_t address = 0;
+    uint32_t count = 0;
+    // The data bytes (count of them; flash chunks deciphered), or the four configure values.
+    std::vector<uint8_t> payload;
+    bool intact = true;  // false: marker or CRC wrong, the sector was skipped
+    std::array<uint8_t, 512> raw{};
+};
+
+// Unlock addresses that the flash program commands use, as bus addresses: two on the CPU bus for
+// PRG, two on the PPU bus for CHR. A flash configure command replaces them.
+struct FlashSettings {
+    uint16_t prgUnlock1 = 0xD555;
+    uint16_t prgUnlock2 = 0xAAAA;
+    uint16_t chrUnlock1 = 0x1555;
+    uint16_t chrUnlock2 = 0x0AAA;
+};
+
+using DeviceKey = std::array<uint8_t, 8>;
+constexpr DeviceKey kDefaultKey = {0x3C, 0xA1, 0x5E, 0x07, 0xD2, 0x94, 0x6B, 0xF8};
+
+class VirtualReader : public platform::VirtualVolume {
+public:
+    static constexpr uint32_t kStatusFileSize = 0x8800;
+    static constexpr uint32_t kDataWindowSize = 0x10000;
+
+    explicit VirtualReader(std::unique_ptr<Board> board = nullptr, const DeviceKey& key = kDefaultKey);
+
+    // Swaps the cartridge; nullptr leaves the slot empty.
+    void insert(std::unique_ptr<Board> board);
+    Board& board() { return *board_; }
+    template <typename T>
+    T& boardAs() { return static_cast<T&>(*board_); }
+
+    const DeviceKey& key() const { return key_; }
+    bool oldAdapter() const { return oldAdapter_; }
+    const FlashSettings& flashSettings() const { return flashSettings_; }
+    // The identity block: the device counts as present when it can be read.
+    std::array<uint8_t, 16> identity() const;
+    // Makes the status file vanish, as a drive that is not the reader.
+    void setStatusFileMissing(bool missing) { statusMissing_ = missing; }
+    // Makes the command file refuse to be created, as a write-protected or vanished drive.
+    void setCommandFileFailing(bool failing) { commandFailing_ = failing; }
+
+    std::vector<LoggedCommand> commandLog() const;
+    void clearCommandLog();
+    // Every write of the command file, as the bytes arrived.
+    std::vector<std::vector<uint8_t>> commandWrites() const;
+
+    // platform::VirtualVolume
+    bool hasFile(const std::string& name) const override;
+    int64_t readAt(const std::string& name, uint64_t offset, uint8_t* destination, uint32_t count) override;
+    bool beginWrite(const std::string& name) override;
+    int64_t writeAt(const std::string& name, uint64_t offset, const uint8_t* source, uint32_t count) override;
+    void endWrite(const std::string& name, uint64_t length) override;
+
+    // Carries out the sectors of one command-file write (n x 512 bytes).
+    void receiveCommands(const uint8_t* bytes, size_t length);
+
+private:
+    void execute(const uint8_t* sector, LoggedCommand& entry);
+    void programFlash(bool prg, uint32_t address, const uint8_t* data, uint32_t count);
+    uint8_t busRead(uint32_t address);
+
+    mutable std::mutex mutex_;
+    std::unique_ptr<Board> board_;
+    DeviceKey key_;
+    bool oldAdapter_ = false;
+    bool statusMissing_ = false;
+    bool commandFailing_ = false;
+    FlashSettings flashSettings_;
+    std::array<uint8_t, 16> deviceInfo_{};
+    std::vector<LoggedCommand> log_;
+    std::vector<std::vector<uint8_t>> writes_;
+};
+
+// Puts readers (or folders) at drive letters through the platform seam for as long as it lives.
+class InstalledDrives {
+public:
+    InstalledDrives() = default;
+    explicit InstalledDrives(std::vector<platform::Drive> drives);
+    ~InstalledDrives();
+    InstalledDrives(const InstalledDrives&) = delete;
+    InstalledDrives& operator=(const InstalledDrives&) = delete;
+
+    static platform::Drive reader(char letter, std::shared_ptr<VirtualReader> reader,
+                                  platform::DriveType type = platform::DriveType::Removable);
+    static platform::Drive folder(char letter, const std::string& root,
+                                  platform::DriveType type = platform::DriveType::Removable);
+};
+
+} // namespace devsim
