@@ -154,8 +154,8 @@ def board_mapper(features, part):
         return 89 if mirroring == "pcb_controlled" else 93
     if slot == "cnrom" and ("chr-pin26" in features or "chr-pin27" in features):
         return 185  # CNROM whose CHR chip enable doubles as a copy-protection check
-    if slot == "sunsoft1" and area_size(part, "vram"):
-        # Sunsoft-1 as mapper 184 switches only CHR; on a CHR-RAM board the chip switches PRG (93).
+    if slot == "sunsoft1" and area_size(part, "prg") > 32768:
+        # Mapper 184 has no PRG banking; more than 32 KB of PRG means the PRG-switching wiring (93).
         return 93
     if slot == "nina006" and pcb == "UNL-SA-016-1M":
         return 146
@@ -420,7 +420,7 @@ def title_rows(mame_path, soft_list):
             prg_size // 1024,
             chr_crc,
             chr_size // 1024,
-            board_mapper(features, part),
+            board_mapper(features, e["part"]),
             save_note(e["part"], features),
             "mame:" + e["name"],
         )))
