@@ -187,7 +187,7 @@ SQInteger nativeCpuWriteFlash(HSQUIRRELVM engine)
 
 SQInteger nativeFlashConfigure(HSQUIRRELVM engine)
 {
-    if (sq_gettop(engine) < kFirstValue + 4)
+    if (sq_gettop(engine) < kFirstValue + 3)
         return raise(engine, "argument number error");
     int32_t values[4];
     for (int k = 0; k < 4; ++k) {
