@@ -47,7 +47,6 @@ private:
     uint8_t makerId_;
     uint8_t deviceId_;
     State state_ = State::Read;
-    State afterReset_ = State::Read;
     uint64_t busyUntil_ = 0;
     bool toggle_ = false;
     size_t programBudget_ = SIZE_MAX;

@@ -158,6 +158,8 @@ std::vector<Drive> systemDrives()
 
 void overrideDrives(std::vector<Drive> drives)
 {
+    for (Drive& drive : drives)
+        drive.letter = static_cast<char>(std::toupper(static_cast<unsigned char>(drive.letter)));
     std::lock_guard<std::mutex> lock(tableMutex);
     overrideTable = std::move(drives);
     overridden = true;

@@ -1,0 +1,127 @@
+// Opening, reading and writing files: drive paths, unbuffered reads, in-place "create or truncate".
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include "platform/files.h"
+#include "platform/volumes.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+using namespace platform;
+using testsupport::TempDir;
+
+class DriveFolder : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Drive drive;
+        drive.letter = 'E';
+        drive.rootFolder = dir.path();
+        overrideDrives({drive});
+    }
+    void TearDown() override { restoreSystemDrives(); }
+
+    TempDir dir;
+};
+
+TEST_F(DriveFolder, DrivePathsMatchNamesCaseInsensitively)
+{
+    testsupport::writeAll(dir.file("Dump.Rom"), {1, 2, 3});
+    File* file = openFile("e:\\DUMP.ROM", OpenMode::ReadExisting);
+    ASSERT_NE(file, nullptr);
+    uint8_t bytes[3] = {};
+    EXPECT_EQ(readFile(file, bytes, 3), 3);
+    EXPECT_EQ(bytes[2], 3);
+    closeFile(file);
+
+    EXPECT_EQ(openFile("E:\\MISSING.BIN", OpenMode::ReadExisting), nullptr);
+    EXPECT_EQ(openFile("Q:\\DUMP.ROM", OpenMode::ReadExisting), nullptr);
+    EXPECT_EQ(openFile("E:\\sub\\DUMP.ROM", OpenMode::ReadExisting), nullptr);
+}
+
+TEST_F(DriveFolder, CreateOrTruncateOverwritesInPlaceAndCutsToTheWrittenLength)
+{
+    const std::string path = dir.file("cmd.cmd");
+    testsupport::writeAll(path, std::vector<uint8_t>(2048, 0xEE));
+    struct stat before;
+    ASSERT_EQ(stat(path.c_str(), &before), 0);
+
+    File* file = openFile("E:\\CMD.CMD", OpenMode::CreateOrTruncate);
+    ASSERT_NE(file, nullptr);
+    const std::vector<uint8_t> sector(512, 0x5A);
+    EXPECT_EQ(writeFile(file, sector.data(), 512), 512);
+    closeFile(file);
+
+    struct stat after;
+    ASSERT_EQ(stat(path.c_str(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino) << "the existing file must keep its place";
+    EXPECT_EQ(testsupport::readAll(path), sector);
+
+    // An empty write leaves an empty file.
+    file = openFile("E:\\CMD.CMD", OpenMode::CreateOrTruncate);
+    ASSERT_NE(file, nullptr);
+    closeFile(file);
+    EXPECT_TRUE(testsupport::readAll(path).empty());
+}
+
+TEST_F(DriveFolder, ModesRefuseTheWrongTransfer)
+{
+    File* file = openFile("E:\\NEW.BIN", OpenMode::CreateOrTruncate);
+    ASSERT_NE(file, nullptr);
+    uint8_t byte = 0;
+    EXPECT_EQ(readFile(file, &byte, 1), -1);
+    closeFile(file);
+    file = openFile("E:\\NEW.BIN", OpenMode::ReadExisting);
+    ASSERT_NE(file, nullptr);
+    EXPECT_EQ(writeFile(file, &byte, 1), -1);
+    closeFile(file);
+}
+
+// Direct I/O needs aligned buffers, offsets and lengths; callers pass none of them aligned. Run on
+// the build tree's file system (which takes O_DIRECT) and on /dev/shm (tmpfs, which refuses it).
+TEST(UnbufferedRead, DeliversExactBytesAtAnyOffsetOnEveryFileSystem)
+{
+    const std::vector<uint8_t> content = testsupport::patternBytes(70000, 7);
+    for (const std::string& base : {std::string("."), std::string("/dev/shm")}) {
+        struct stat st;
+        if (stat(base.c_str(), &st) != 0)
+            continue;
+        const std::string path = base + "/cartovex-unbuffered-" + std::to_string(getpid());
+        ASSERT_TRUE(testsupport::writeAll(path, content));
+        struct Case {
+            uint32_t offset;
+            uint32_t count;
+            int64_t expected;
+        };
+        for (const Case c : {Case{0, 2048, 2048}, Case{0x8010, 16, 16}, Case{1, 5000, 5000}, Case{69990, 100, 10},
+                             Case{70000, 16, 0}, Case{0xE000, 8192, 8192}}) {
+            File* file = openFile(path, OpenMode::ReadUnbuffered);
+            ASSERT_NE(file, nullptr) << base;
+            std::vector<uint8_t> got(c.count, 0);
+            ASSERT_TRUE(seekFile(file, c.offset));
+            EXPECT_EQ(readFile(file, got.data(), c.count), c.expected) << base << " offset " << c.offset;
+            got.resize(static_cast<size_t>(std::max<int64_t>(c.expected, 0)));
+            EXPECT_TRUE(std::equal(got.begin(), got.end(), content.begin() + c.offset)) << base;
+            closeFile(file);
+        }
+        std::remove(path.c_str());
+    }
+}
+
+TEST(OrdinaryFiles, PlainPathsAndFailures)
+{
+    TempDir dir;
+    EXPECT_EQ(openFile("", OpenMode::ReadExisting), nullptr);
+    EXPECT_EQ(openFile(dir.path(), OpenMode::ReadExisting), nullptr) << "a folder is not a file";
+    EXPECT_EQ(openFile(dir.file("no/such/dir/x.nes"), OpenMode::CreateOrTruncate), nullptr);
+    File* file = openFile(dir.file("x.nes"), OpenMode::CreateOrTruncate);
+    ASSERT_NE(file, nullptr);
+    EXPECT_EQ(writeFile(file, "abc", 3), 3);
+    closeFile(file);
+    EXPECT_EQ(testsupport::readAll(dir.file("x.nes")).size(), 3u);
+    closeFile(nullptr);
+}
+
+} // namespace
