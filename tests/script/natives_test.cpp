@@ -40,6 +40,7 @@ protected:
     // Runs run(d) of a script that has every native (and ram_read_write as the given variant).
     bool run(const QByteArray& body, SQFUNCTION ramNative = nativeRamWrite)
     {
+        closeScriptVm(engine);  // the engine of an earlier run in the same test
         engine = openScriptVm(&job);
         registerNative(engine, "cpu_read", nativeCpuRead);
         registerNative(engine, "ppu_read", nativePpuRead);
@@ -126,8 +127,6 @@ TEST_F(NativesTest, SaveRamReadAndWriteVariants)
     ASSERT_TRUE(run("ram_read_write(d, 0x6000, 0x2000);", nativeRamWrite));
     EXPECT_EQ(workRam->bytes(), save);
     EXPECT_EQ(job.cursor, 8192);
-    closeScriptVm(engine);
-    engine = nullptr;
 
     std::fill(job.bytes.begin(), job.bytes.end(), 0);
     job.cursor = 0;
@@ -163,8 +162,6 @@ TEST_F(NativesTest, TransfersStayInsideTheBuffer)
         job.chrCursor = c.chrOffset;
         reader->clearCommandLog();
         ASSERT_TRUE(run(QByteArray("try { ") + c.call + "; print(\"say:passed\"); } catch (e) { print(\"say:\" + e); }"));
-        closeScriptVm(engine);
-        engine = nullptr;
         ASSERT_EQ(job.said().size(), 1);
         const QString message = job.said().constFirst();
         EXPECT_TRUE(message.startsWith(QLatin1String(c.native) + ":")) << message.toStdString();
@@ -192,8 +189,6 @@ TEST_F(NativesTest, FailedDeviceWritesRaiseTheNativesOwnError)
         job.cursor = 0;
         job.chrCursor = 0;
         ASSERT_TRUE(run(QByteArray("try { ") + call + "; print(\"say:passed\"); } catch (e) { print(\"say:\" + e); }"));
-        closeScriptVm(engine);
-        engine = nullptr;
         const QString name = QString::fromLatin1(call).section('(', 0, 0);
         EXPECT_EQ(job.said(), QStringList{name + ": the device write failed"});
         EXPECT_EQ(job.cursor, 0);
