@@ -73,8 +73,8 @@ bool prepareTransfer(HSQUIRRELVM engine, const BufferCall& call, Transfer* trans
     const int64_t start = *transfer->cursor;
     if (start < 0 || start + static_cast<int64_t>(transfer->length) > job->length()) {
         char message[160];
-        std::snprintf(message, sizeof message, "%s: %u bytes asked at buffer offset %lld, past the end of the %d-byte buffer",
-                      call.name, static_cast<unsigned>(transfer->length), static_cast<long long>(start),
+        std::snprintf(message, sizeof message,
+                      "%s: %u bytes asked at buffer offset %lld, past the end of the %d-byte buffer", call.name, static_cast<unsigned>(transfer->length), static_cast<long long>(start),
                       static_cast<int>(job->length()));
         raise(engine, message);
         return false;
@@ -109,7 +109,8 @@ SQInteger bufferWrite(HSQUIRRELVM engine, const BufferCall& call, BusBlockWrite 
         advance(transfer, 0);
         return 0;
     }
-    const uint32_t put = !write ? 0 : write(transfer.address, transfer.job->buffer() + *transfer.cursor, transfer.length);
+    uint8_t* source = transfer.job->buffer() + *transfer.cursor;
+    const uint32_t put = !write ? 0 : write(transfer.address, source, transfer.length);
     if (put == 0)
         return raiseDeviceFailure(engine, call.name);
     advance(transfer, transfer.length);

@@ -15,6 +15,8 @@ constexpr uint32_t kPrgPollAddress = 0xE000;
 constexpr uint32_t kChrPollAddress = 0x0000;
 
 // The phase lines are the job's lines and share its translation context.
+#define JOB_TEXT(text) QT_TRANSLATE_NOOP("FamicomThread", text)
+
 void logLine(ScriptJob* job, const char* text)
 {
     job->log(QCoreApplication::translate("FamicomThread", text));
@@ -62,9 +64,11 @@ bool dumpRom(HSQUIRRELVM engine, ScriptJob* job)
 {
     const auto crc = static_cast<int32_t>(job->probeCrc());
     // Every phase runs, but a failed one fails the dump: its bytes are missing from the image.
-    bool ok = phase(engine, job, "Start dump PRG...", "cpu_dump", job->prgSize(), crc, "Dump PRG finish.");
+    bool ok = phase(engine, job, JOB_TEXT("Start dump PRG..."), "cpu_dump", job->prgSize(), crc,
+                    JOB_TEXT("Dump PRG finish."));
     if (job->chrSize() != 0)
-        ok = phase(engine, job, "Start dump CHR...", "ppu_dump", job->chrSize(), crc, "Dump CHR finish.") && ok;
+        ok = phase(engine, job, JOB_TEXT("Start dump CHR..."), "ppu_dump", job->chrSize(), crc,
+                   JOB_TEXT("Dump CHR finish.")) && ok;
     return ok;
 }
 
@@ -73,21 +77,23 @@ bool flashRom(HSQUIRRELVM engine, ScriptJob* job)
     const int32_t prg = job->prgSize();
     const int32_t chr = job->chrSize();
     // The erase results do not count: the wait checks the chip itself.
-    logLine(job, "Start erase PRG...");
+    logLine(job, JOB_TEXT("Start erase PRG..."));
     callScriptFunction(engine, "cpu_erase", job, {prg, prg});
     if (pollErased(job, busOperations().cpuRead, kPrgPollAddress) == EraseWait::Cancelled)
         return false;
-    logLine(job, "Erase PRG finish.");
+    logLine(job, JOB_TEXT("Erase PRG finish."));
     if (chr != 0) {
-        logLine(job, "Start erase CHR...");
+        logLine(job, JOB_TEXT("Start erase CHR..."));
         callScriptFunction(engine, "ppu_erase", job, {chr, chr});
         if (pollErased(job, busOperations().ppuRead, kChrPollAddress) == EraseWait::Cancelled)
             return false;
-        logLine(job, "Erase CHR finish.");
+        logLine(job, JOB_TEXT("Erase CHR finish."));
     }
-    bool ok = phase(engine, job, "Start flash PRG...", "cpu_flash", prg, prg, "Flash PRG finish.");
+    bool ok =
+        phase(engine, job, JOB_TEXT("Start flash PRG..."), "cpu_flash", prg, prg, JOB_TEXT("Flash PRG finish."));
     if (chr != 0)
-        ok = phase(engine, job, "Start flash CHR...", "ppu_flash", chr, chr, "Flash CHR finish.") && ok;
+        ok = phase(engine, job, JOB_TEXT("Start flash CHR..."), "ppu_flash", chr, chr, JOB_TEXT("Flash CHR finish."))
+             && ok;
     return ok;
 }
 
@@ -97,7 +103,7 @@ bool runJobScript(ScriptJob* job)
 {
     HSQUIRRELVM engine = openScriptVm(job);
     if (!engine) {
-        logLine(job, "dump core script error\n");
+        logLine(job, JOB_TEXT("dump core script error\n"));
         return false;
     }
     registerNatives(engine, job->operation());
@@ -109,15 +115,17 @@ bool runJobScript(ScriptJob* job)
 bool runOperationSequence(HSQUIRRELVM engine, ScriptJob* job)
 {
     if (SQ_FAILED(loadScript(engine, job->scriptPath()))) {
-        logLine(job, "dump core script error\n");
+        logLine(job, JOB_TEXT("dump core script error\n"));
         return false;
     }
     const int32_t ramSize = job->prgSize();
     switch (job->operation()) {
     case Operation::ReadRam:
-        return phase(engine, job, "Start read SRAM...", "ram_dump", ramSize, ramSize, "SRAM read finish.");
+        return phase(engine, job, JOB_TEXT("Start read SRAM..."), "ram_dump", ramSize, ramSize,
+                     JOB_TEXT("SRAM read finish."));
     case Operation::WriteRam:
-        return phase(engine, job, "Start write SRAM...", "ram_dump", ramSize, ramSize, "SRAM write finish.");
+        return phase(engine, job, JOB_TEXT("Start write SRAM..."), "ram_dump", ramSize, ramSize,
+                     JOB_TEXT("SRAM write finish."));
     case Operation::DumpRom:
         return dumpRom(engine, job);
     case Operation::FlashRom:

@@ -1,6 +1,9 @@
 // Dump and save-RAM jobs end to end on the virtual reader, and how the worker fails.
 #include <functional>
 
+#include <QDir>
+#include <QFileInfo>
+
 
 #include "cartdb/crc32.h"
 #include "devsim/nrom.h"
@@ -48,6 +51,8 @@ TEST_F(DumpJob, NromDumpIsTheImageItCameFrom)
     expected.insert(expected.end(), prg.begin(), prg.end());
     expected.insert(expected.end(), chr.begin(), chr.end());
     EXPECT_EQ(testsupport::readAll(dir.file("game.nes")), expected);
+    EXPECT_EQ(QDir(QString::fromStdString(dir.path())).entryList(QDir::Files), QStringList{"game.nes"});
+    EXPECT_TRUE(QFileInfo(QString::fromStdString(dir.file("game.nes"))).permission(QFileDevice::ReadOther));
     EXPECT_EQ(lines, (QStringList{"Start dump PRG...", "Dump PRG finish.", "Start dump CHR...", "Dump CHR finish.",
                                   "PRG CRC: 0x" + hex(crc32(prg.data(), prg.size())),
                                   "CHR CRC: 0x" + hex(crc32(chr.data(), chr.size()))}));
