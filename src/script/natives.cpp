@@ -74,7 +74,8 @@ bool prepareTransfer(HSQUIRRELVM engine, const BufferCall& call, Transfer* trans
     if (start < 0 || start + static_cast<int64_t>(transfer->length) > job->length()) {
         char message[160];
         std::snprintf(message, sizeof message,
-                      "%s: %u bytes asked at buffer offset %lld, past the end of the %d-byte buffer", call.name, static_cast<unsigned>(transfer->length), static_cast<long long>(start),
+                      "%s: %u bytes asked at buffer offset %lld, past the end of the %d-byte buffer", call.name,
+                      static_cast<unsigned>(transfer->length), static_cast<long long>(start),
                       static_cast<int>(job->length()));
         raise(engine, message);
         return false;
