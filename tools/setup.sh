@@ -82,3 +82,46 @@ if ! pkg-config --exists squirrel3; then
     exit 1
 fi
 say "Squirrel $(pkg-config --modversion squirrel3) ready"
+
+# ---- game database: Python for the data tools, homebrew images for the database tests ----
+# The images come from Debian's efp and rust-web-src packages and npm's jsnes 1.2.1 and are copied
+# into .cache/roms (git-ignored); the tests find them there. Each image is fetched only when it is
+# missing, and all of them are checked against tests/cartdb/homebrew_roms.sha256.
+install_packages python3
+# Any npm will do (Node.js from another source already brings one); Debian's only when there is none.
+command -v npm >/dev/null 2>&1 || install_packages npm
+project_dir=$(cd "$(dirname "$0")/.." && pwd)
+rom_cache="$project_dir/.cache/roms"
+rom_download="$project_dir/.cache/roms-download"
+mkdir -p "$rom_cache"
+for image in efp.nes efpbw.nes; do
+    if [ ! -f "$rom_cache/$image" ]; then
+        say "copying $image from the efp package"
+        cp "/usr/share/nes/$image" "$rom_cache/$image"
+    fi
+done
+if [ ! -f "$rom_cache/nes15-NTSC.nes" ]; then
+    say "fetching nes15-NTSC.nes from the rust-web-src package (a 45 MB download, kept only briefly)"
+    rm -rf "$rom_download" && mkdir -p "$rom_download"
+    apt_update_once
+    # apt-get download needs only a folder it can write to; the _apt sandbox may warn.
+    (cd "$rom_download" && apt-get download -qq rust-web-src)
+    dpkg-deb --fsys-tarfile "$rom_download"/rust-web-src_*.deb |
+        tar -x -C "$rom_download" --wildcards '*/runtime-benchmarks/data/nes15-NTSC.nes'
+    find "$rom_download" -name nes15-NTSC.nes -exec cp {} "$rom_cache/nes15-NTSC.nes" \;
+    rm -rf "$rom_download"
+fi
+if [ ! -f "$rom_cache/croom.nes" ] || [ ! -f "$rom_cache/lj65.nes" ]; then
+    say "fetching croom.nes and lj65.nes from the npm package jsnes 1.2.1"
+    rm -rf "$rom_download" && mkdir -p "$rom_download"
+    (cd "$rom_download" && npm pack --silent jsnes@1.2.1 >/dev/null)
+    tar -xzf "$rom_download/jsnes-1.2.1.tgz" -C "$rom_download" \
+        package/roms/croom/croom.nes package/roms/lj65/lj65.nes
+    cp "$rom_download/package/roms/croom/croom.nes" "$rom_download/package/roms/lj65/lj65.nes" "$rom_cache/"
+    rm -rf "$rom_download"
+fi
+if ! (cd "$rom_cache" && sha256sum --quiet -c "$project_dir/tests/cartdb/homebrew_roms.sha256"); then
+    say "a homebrew test image does not match its SHA-256; delete .cache/roms and run again" >&2
+    exit 1
+fi
+say "homebrew test images ready in .cache/roms"

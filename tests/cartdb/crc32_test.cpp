@@ -1,20 +1,38 @@
-// CRC-32 as zlib computes it, on every path: short tails, the folded path, continued runs.
+#include "cartdb/crc32.h"
+
 #include <gtest/gtest.h>
 #include <zlib.h>
 
-#include "cartdb/crc32.h"
+#include <vector>
+
 #include "support/temp_dir.h"
 
-namespace {
-
-TEST(Crc32, CheckValueAndEmptyInput)
+TEST(Crc32, KnownVectors)
 {
-    const uint8_t check[] = {'1', '2', '3', '4', '5', '6', '7', '8', '9'};
-    EXPECT_EQ(crc32(check, sizeof check), 0xCBF43926u);
-    EXPECT_EQ(crc32(check, 0), 0u);
-    EXPECT_EQ(crc32(nullptr, 5, 0x1234), 0x1234u);
+    const std::vector<uint8_t> check = {'1', '2', '3', '4', '5', '6', '7', '8', '9'};
+    EXPECT_EQ(crc32(check.data(), check.size()), 0xCBF43926u);
+    EXPECT_EQ(crc32(check.data(), 0), 0u);
+
+    // The two probe values identification treats specially: an all-zero and an all-0xFF window.
+    const std::vector<uint8_t> zeros(8192, 0x00);
+    const std::vector<uint8_t> ones(8192, 0xFF);
+    EXPECT_EQ(crc32(zeros.data(), zeros.size()), 0xD8F49994u);
+    EXPECT_EQ(crc32(ones.data(), ones.size()), 0xB4293435u);
 }
 
+TEST(Crc32, ContinuesAcrossPieces)
+{
+    std::vector<uint8_t> data(1000);
+    for (size_t i = 0; i < data.size(); ++i)
+        data[i] = static_cast<uint8_t>(i * 7 + 3);
+    const uint32_t whole = crc32(data.data(), data.size());
+    for (size_t split : {0u, 1u, 7u, 8u, 9u, 500u, 999u}) {
+        const uint32_t first = crc32(data.data(), split);
+        EXPECT_EQ(crc32(data.data() + split, data.size() - split, first), whole) << "split at " << split;
+    }
+}
+
+// Every path of the implementation (short tails, the folded path for longer runs) against zlib.
 TEST(Crc32, AgreesWithZlibAtEveryLengthAndAlignment)
 {
     const std::vector<uint8_t> bytes = testsupport::patternBytes(9000, 99);
@@ -23,12 +41,8 @@ TEST(Crc32, AgreesWithZlibAtEveryLengthAndAlignment)
             ASSERT_EQ(crc32(bytes.data() + start, length),
                       ::crc32(0L, bytes.data() + start, static_cast<uInt>(length)))
                 << "start " << start << " length " << length;
-        for (size_t length : {1000, 4096, 8192, 8191})
+        for (size_t length : {1000, 4096, 8191, 8192})
             ASSERT_EQ(crc32(bytes.data() + start, length), ::crc32(0L, bytes.data() + start, static_cast<uInt>(length)));
     }
-    // A run continued piece by piece equals the CRC of the whole.
-    const uint32_t first = crc32(bytes.data(), 4000);
-    EXPECT_EQ(crc32(bytes.data() + 4000, 5000, first), crc32(bytes.data(), 9000));
+    EXPECT_EQ(crc32(nullptr, 5, 0x1234), 0x1234u);
 }
-
-} // namespace
