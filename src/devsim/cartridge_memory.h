@@ -42,6 +42,7 @@ public:
     }
     void powerOn();
     bool battery() const { return battery_; }
+    size_t size() const { return bytes_.size(); }
     std::vector<uint8_t>& bytes() { return bytes_; }
 
 private:

@@ -191,32 +191,37 @@ void VirtualReader::execute(const uint8_t* s, LoggedCommand& entry)
         break;
     }
     case sector::Code::FlashConfigure:
-        flashSettings_.prgUnlock1 = sector::readLe16(s + sector::kConfigureValueAt[0]);
-        flashSettings_.prgUnlock2 = sector::readLe16(s + sector::kConfigureValueAt[1]);
-        flashSettings_.chrUnlock1 = sector::readLe16(s + sector::kConfigureValueAt[2]);
-        flashSettings_.chrUnlock2 = sector::readLe16(s + sector::kConfigureValueAt[3]);
+        flashSettings_.unlock1 = sector::readLe16(s + sector::kConfigureValueAt[0]);
+        flashSettings_.unlock2 = sector::readLe16(s + sector::kConfigureValueAt[1]);
+        flashSettings_.bankRegister = sector::readLe16(s + sector::kConfigureValueAt[2]);
+        flashSettings_.banks = sector::readLe16(s + sector::kConfigureValueAt[3]);
         for (size_t offset : sector::kConfigureValueAt)
             entry.payload.insert(entry.payload.end(), s + offset, s + offset + 2);
         break;
     }
 }
 
-// The reader programs each byte with the JEDEC byte-program sequence at the configured unlock
-// addresses: on the CPU bus through flash writes for PRG, on the PPU bus for CHR.
 void VirtualReader::programFlash(bool prg, uint32_t address, const uint8_t* data, uint32_t count)
 {
-    const uint16_t unlock1 = prg ? flashSettings_.prgUnlock1 : flashSettings_.chrUnlock1;
-    const uint16_t unlock2 = prg ? flashSettings_.prgUnlock2 : flashSettings_.chrUnlock2;
+    const FlashSettings& f = flashSettings_;
     auto write = [&](uint16_t at, uint8_t value) {
         if (prg)
             board_->cpuWriteFlash(at, value);
         else
             board_->ppuWrite(at, value);
     };
+    auto selectBank = [&](uint8_t bank) {
+        if (f.bankRegister)
+            board_->cpuWrite(f.bankRegister, bank);
+    };
     for (uint32_t i = 0; i < count; ++i) {
-        write(unlock1, 0xAA);
-        write(unlock2, 0x55);
-        write(unlock1, 0xA0);
+        selectBank(f.unlock1Bank());
+        write(f.unlock1, 0xAA);
+        selectBank(f.unlock2Bank());
+        write(f.unlock2, 0x55);
+        selectBank(f.unlock1Bank());
+        write(f.unlock1, 0xA0);
+        selectBank(f.dataBank());
         write(static_cast<uint16_t>(address + i), data[i]);
     }
 }

@@ -26,13 +26,21 @@ struct LoggedCommand {
     std::array<uint8_t, 512> raw{};
 };
 
-// Unlock addresses that the flash program commands use, as bus addresses: two on the CPU bus for
-// PRG, two on the PPU bus for CHR. A flash configure command replaces them.
+// How the reader programs flash for the PRG and CHR flash program commands, set by the flash
+// configure command: for every byte it sends the JEDEC byte-program sequence (0xAA to unlock1,
+// 0x55 to unlock2, 0xA0 to unlock1, then the byte to its address), on the CPU bus through flash
+// writes for PRG and on the PPU bus for CHR. Boards whose flash is larger than its window name a
+// bank register (a CPU address; 0 for none) and the bank to select before each cycle, packed in the
+// fourth value: bits 0-4 for the unlock1 cycles, 5-9 for unlock2, 10-14 for the data byte.
 struct FlashSettings {
-    uint16_t prgUnlock1 = 0xD555;
-    uint16_t prgUnlock2 = 0xAAAA;
-    uint16_t chrUnlock1 = 0x1555;
-    uint16_t chrUnlock2 = 0x0AAA;
+    uint16_t unlock1 = 0xD555;
+    uint16_t unlock2 = 0xAAAA;
+    uint16_t bankRegister = 0;
+    uint16_t banks = 0;
+
+    uint8_t unlock1Bank() const { return banks & 0x1F; }
+    uint8_t unlock2Bank() const { return (banks >> 5) & 0x1F; }
+    uint8_t dataBank() const { return (banks >> 10) & 0x1F; }
 };
 
 using DeviceKey = std::array<uint8_t, 8>;

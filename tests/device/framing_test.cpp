@@ -117,8 +117,9 @@ TEST_F(Link, FlashConfigureSendsTheLow16BitsOfEachValue)
     EXPECT_EQ(raw[2], 0x0B);
     const uint8_t expected[] = {0x55, 0x55, 0, 0, 0xAA, 0x2A, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
     EXPECT_TRUE(std::equal(std::begin(expected), std::end(expected), raw.begin() + 12));
-    EXPECT_EQ(reader->flashSettings().prgUnlock1, 0x5555);
-    EXPECT_EQ(reader->flashSettings().chrUnlock2, 0x0000);
+    EXPECT_EQ(reader->flashSettings().unlock1, 0x5555);
+    EXPECT_EQ(reader->flashSettings().unlock2, 0x2AAA);
+    EXPECT_EQ(reader->flashSettings().banks, 0x0000);
 }
 
 // Chunk layout of flash block writes; bytes 12..19 are enciphered, the rest is plain.

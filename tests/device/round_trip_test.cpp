@@ -37,6 +37,8 @@ TEST_F(FlashRoundTrip, ProgrammedBlocksReadBackThroughTheDataWindow)
     // Largest block a script can send at once, then the rest.
     EXPECT_EQ(busOperations().prgFlashWrite(0x8000, prg.data(), 65535 / 2), 69u * 512);
     EXPECT_NE(busOperations().prgFlashWrite(0x8000 + 65535 / 2, prg.data() + 65535 / 2, 32768 - 65535 / 2), 0u);
+    const int32_t chrUnlock[4] = {0x1555, 0x0AAA, 0, 0};
+    ASSERT_NE(flashConfigure(chrUnlock), 0u);
     EXPECT_NE(busOperations().chrFlashWrite(0x0000, chr.data(), 8192), 0u);
 
     auto& board = reader->boardAs<devsim::FlashNromBoard>();

@@ -1,0 +1,145 @@
+// The largest dump the settings allow (2048 KB PRG + 1024 KB CHR) as a whole job through a mapper
+// script, against a plain loop that moves the same bytes in the same 8 KB reads into a file.
+#include <benchmark/benchmark.h>
+
+#include <sys/resource.h>
+
+#include <cstdio>
+#include <memory>
+#include <vector>
+
+#include <QTemporaryDir>
+
+#include "device/bus_operations.h"
+#include "device/device_link.h"
+#include "device/file_io.h"
+#include "devsim/virtual_reader.h"
+#include "jobs/famicom_thread.h"
+
+namespace {
+
+constexpr uint32_t kPrgSize = 2048 * 1024;
+constexpr uint32_t kChrSize = 1024 * 1024;
+constexpr uint32_t kStep = 8192;
+
+// Bench-only board: a register at $8000 picks the 32 KB PRG bank, one at $8001 the 8 KB CHR bank.
+class BankedBoard : public devsim::Board {
+public:
+    BankedBoard() : prg_(kPrgSize), chr_(kChrSize)
+    {
+        uint32_t x = 12345;
+        for (auto* memory : {&prg_, &chr_})
+            for (uint8_t& byte : *memory) {
+                x = x * 1103515245u + 12345u;
+                byte = static_cast<uint8_t>(x >> 16);
+            }
+    }
+
+    uint8_t cpuRead(uint16_t address) override
+    {
+        return address >= 0x8000 ? prg_[prgBank_ * 0x8000u + (address - 0x8000u)] : 0xFF;
+    }
+    void cpuWrite(uint16_t address, uint8_t value) override
+    {
+        if (address == 0x8000)
+            prgBank_ = value % (kPrgSize / 0x8000);
+        else if (address == 0x8001)
+            chrBank_ = value % (kChrSize / 0x2000);
+    }
+    uint8_t ppuRead(uint16_t address) override { return address < 0x2000 ? chr_[chrBank_ * 0x2000u + address] : 0xFF; }
+    void ppuWrite(uint16_t, uint8_t) override {}
+
+private:
+    std::vector<uint8_t> prg_;
+    std::vector<uint8_t> chr_;
+    uint32_t prgBank_ = 0;
+    uint32_t chrBank_ = 0;
+};
+
+long peakRssKb()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+struct Bench {
+    Bench()
+    {
+        reader = std::make_shared<devsim::VirtualReader>(std::make_unique<BankedBoard>());
+        drives = std::make_unique<devsim::InstalledDrives>(
+            std::vector<platform::Drive>{devsim::InstalledDrives::reader('F', reader)});
+    }
+    std::shared_ptr<devsim::VirtualReader> reader;
+    std::unique_ptr<devsim::InstalledDrives> drives;
+    QTemporaryDir dir;
+};
+
+Bench& bench()
+{
+    static Bench instance;
+    return instance;
+}
+
+void ScriptDumpJob(benchmark::State& state)
+{
+    FamicomThread thread;
+    thread.operation = code(JobOperation::DumpRom);
+    thread.scriptPath = QStringLiteral(CARTOVEX_BENCH_SCRIPT);
+    thread.fileName = bench().dir.filePath("big.nes");
+    thread.mapper = 1;
+    thread.prgSize = kPrgSize;
+    thread.chrSize = kChrSize;
+    int result = 0;
+    QObject::connect(&thread, &FamicomThread::error, [&result](int err) { result = err; });
+    const long baseline = peakRssKb();
+    for (auto _ : state) {
+        thread.start();
+        thread.wait();
+    }
+    if (result != 1)
+        state.SkipWithError("the dump job failed");
+    state.counters["peak_over_baseline_MB"] = static_cast<double>(peakRssKb() - baseline) / 1024.0;
+    state.counters["image_MB"] = (16.0 + kPrgSize + kChrSize) / (1024.0 * 1024.0);
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * (kPrgSize + kChrSize));
+}
+
+void PlainReadLoop(benchmark::State& state)
+{
+    const QByteArray path = bench().dir.filePath("plain.bin").toLocal8Bit();
+    std::vector<uint8_t> image(kPrgSize + kChrSize);
+    for (auto _ : state) {
+        findDevice();
+        initDevice(false);
+        const BusOperations& bus = busOperations();
+        uint8_t* at = image.data();
+        for (int32_t bank = 0; bank < static_cast<int32_t>(kPrgSize / 0x8000); ++bank) {
+            const int32_t address = 0x8000;
+            bus.cpuWrite(&address, &bank, 1);
+            for (uint32_t offset = 0; offset < 0x8000; offset += kStep, at += kStep)
+                bus.cpuRead(0x8000 + offset, at, kStep);
+        }
+        for (int32_t bank = 0; bank < static_cast<int32_t>(kChrSize / kStep); ++bank, at += kStep) {
+            const int32_t address = 0x8001;
+            bus.cpuWrite(&address, &bank, 1);
+            bus.ppuRead(0, at, kStep);
+        }
+        writeFile(path.constData(), image.data(), static_cast<int>(image.size()));
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * (kPrgSize + kChrSize));
+}
+
+} // namespace
+
+// The job first, so that its peak memory is measured before anything else has grown the process.
+BENCHMARK(ScriptDumpJob)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
+BENCHMARK(PlainReadLoop)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
+
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    bench();
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,132 @@
+#include "devsim/board_factory.h"
+
+#include <functional>
+#include <map>
+
+#include "devsim/boards_jaleco.h"
+#include "devsim/boards_konami.h"
+#include "devsim/boards_misc.h"
+#include "devsim/boards_namco.h"
+#include "devsim/boards_nintendo.h"
+#include "devsim/boards_taito.h"
+#include "devsim/flash_nrom.h"
+#include "devsim/unrom512.h"
+
+namespace devsim {
+namespace {
+
+using Make = std::function<std::unique_ptr<Board>(Cartridge)>;
+using Variants = std::vector<std::pair<std::string, Make>>;
+
+template <typename T, typename... Args>
+Make make(Args... args)
+{
+    return [=](Cartridge c) { return std::make_unique<T>(std::move(c), args...); };
+}
+
+const std::map<int, Variants>& catalogue()
+{
+    using N108 = Namco108Board::Wiring;
+    using Latch = LatchBoard::Kind;
+    using Jaleco = JalecoLatchBoard::Kind;
+    using Bandai = BandaiFcgBoard::Kind;
+    using Mmc3 = Mmc3Board::Wiring;
+    static const std::map<int, Variants> boards = {
+        {0, {{"NROM", make<NromFamilyBoard>()}}},
+        {1, {{"MMC1", make<Mmc1Board>()}}},
+        {2, {{"UxROM", make<UxromBoard>(false)}}},
+        {3, {{"CNROM", make<CnromBoard>()}}},
+        {4, {{"MMC3", make<Mmc3Board>(Mmc3::Standard)}}},
+        {5, {{"MMC5", make<Mmc5Board>()}}},
+        {7, {{"AxROM", make<AxromBoard>()}}},
+        {9, {{"MMC2", make<Mmc2Board>(false)}}},
+        {10, {{"MMC4", make<Mmc2Board>(true)}}},
+        {16, {{"LZ93D50", make<BandaiFcgBoard>(Bandai::Lz93d50)}, {"FCG", make<BandaiFcgBoard>(Bandai::Fcg)}}},
+        {18, {{"SS88006", make<JalecoSs88006Board>()}}},
+        {19, {{"Namco163", make<Namco163Board>()}}},
+        {21, {{"VRC4a", make<Vrc24Board>(true, 1, 2, false)}, {"VRC4c", make<Vrc24Board>(true, 6, 7, false)}}},
+        {22, {{"VRC2a", make<Vrc24Board>(false, 1, 0, true)}}},
+        {23,
+         {{"VRC2b", make<Vrc24Board>(false, 0, 1, false)},
+          {"VRC4e", make<Vrc24Board>(true, 2, 3, false)},
+          {"VRC4f", make<Vrc24Board>(true, 0, 1, false)}}},
+        {25,
+         {{"VRC4b", make<Vrc24Board>(true, 1, 0, false)},
+          {"VRC4d", make<Vrc24Board>(true, 3, 2, false)},
+          {"VRC2c", make<Vrc24Board>(false, 1, 0, false)}}},
+        {32, {{"G-101", make<IremG101Board>()}}},
+        {33, {{"TC0190", make<TaitoTc0190Board>()}}},
+        {48, {{"TC0690", make<TaitoTc0190Board>()}}},
+        {66, {{"GxROM", make<GxromBoard>()}}},
+        {69, {{"FME-7", make<SunsoftFme7Board>()}}},
+        {70, {{"74x161", make<LatchBoard>(Latch::Mapper70)}}},
+        {75, {{"VRC1", make<Vrc1Board>()}}},
+        {76, {{"Namco108-2K", make<Namco108Board>(N108::TwoKilobyteChr)}}},
+        {78, {{"74x161-78", make<LatchBoard>(Latch::Mapper78)}}},
+        {80, {{"X1-005", make<TaitoX1005Board>(false)}}},
+        {86, {{"JF-13", make<JalecoLatchBoard>(Jaleco::Jf13)}}},
+        {87, {{"74x139", make<JalecoLatchBoard>(Jaleco::Swapped87)}}},
+        {88, {{"Namco108-A16", make<Namco108Board>(N108::ChrA16FromA12)}}},
+        {89, {{"Sunsoft-2 (3)", make<LatchBoard>(Latch::Mapper89)}}},
+        {93, {{"Sunsoft-2 (3R)", make<LatchBoard>(Latch::Mapper93)}}},
+        {94, {{"UN1ROM", make<LatchBoard>(Latch::Mapper94)}}},
+        {95, {{"Namco108-95", make<Namco108Board>(N108::MirroringFromChr)}}},
+        {118, {{"TxSROM", make<Mmc3Board>(Mmc3::Txsrom)}}},
+        {119, {{"TQROM", make<Mmc3Board>(Mmc3::Tqrom)}}},
+        {140, {{"JF-11/14", make<JalecoLatchBoard>(Jaleco::Jf11)}}},
+        {152, {{"74x161-152", make<LatchBoard>(Latch::Mapper152)}}},
+        {153, {{"LZ93D50+RAM", make<BandaiFcgBoard>(Bandai::Lz93d50WithRam)}}},
+        {154, {{"Namco108-154", make<Namco108Board>(N108::ChrA16FromA12)}}},
+        {159, {{"LZ93D50-24C01", make<BandaiFcgBoard>(Bandai::Lz93d50)}}},
+        {180, {{"UNROM-180", make<UxromBoard>(true)}}},
+        {184, {{"Sunsoft-1", make<Sunsoft1Board>()}}},
+        {206, {{"Namco108", make<Namco108Board>(N108::Plain)}}},
+        {207, {{"X1-005-207", make<TaitoX1005Board>(true)}}},
+        {210, {{"Namco175", make<Namco175Board>()}}},
+    };
+    return boards;
+}
+
+} // namespace
+
+std::vector<std::string> boardVariants(int mapper)
+{
+    std::vector<std::string> names;
+    const auto found = catalogue().find(mapper);
+    if (found != catalogue().end())
+        for (const auto& [name, make] : found->second)
+            names.push_back(name);
+    return names;
+}
+
+std::vector<int> modelledMappers()
+{
+    std::vector<int> mappers;
+    for (const auto& [mapper, variants] : catalogue())
+        mappers.push_back(mapper);
+    return mappers;
+}
+
+std::unique_ptr<Board> makeBoard(int mapper, Cartridge cartridge, const std::string& variant)
+{
+    const auto found = catalogue().find(mapper);
+    if (found == catalogue().end())
+        return nullptr;
+    for (const auto& [name, make] : found->second)
+        if (variant.empty() || variant == name)
+            return make(std::move(cartridge));
+    return nullptr;
+}
+
+std::unique_ptr<Board> makeFlashBoard(int mapper, size_t prgSize, size_t chrSize, std::shared_ptr<SimClock> clock,
+                                      uint64_t eraseMs)
+{
+    if (mapper == 0)
+        return std::make_unique<FlashNromBoard>(std::move(clock), eraseMs, prgSize ? prgSize : 0x8000,
+                                                chrSize ? chrSize : 0x2000);
+    if (mapper == 30)
+        return std::make_unique<Unrom512Board>(std::move(clock), eraseMs, prgSize ? prgSize : 0x80000);
+    return nullptr;
+}
+
+} // namespace devsim

@@ -1,0 +1,113 @@
+// Irem, Sunsoft, Bandai and the discrete 74x161 latch boards.
+#pragma once
+
+#include "devsim/banked_board.h"
+
+namespace devsim {
+
+// Irem G-101 (32): PRG registers at $8000 and $A000, the swap mode in $9000 bit 1, eight 1 KB CHR
+// banks at $B000-$B007.
+class IremG101Board : public BankedBoard {
+public:
+    explicit IremG101Board(Cartridge c) : BankedBoard(std::move(c)) { powerOn(); }
+
+protected:
+    void reset() override;
+    void writeRegister(uint16_t address, uint8_t value) override;
+
+private:
+    void applyPrg();
+    uint8_t prg0_ = 0;
+    bool swapped_ = false;
+};
+
+// One latch at $8000-$FFFF with a 16 KB PRG bank at $8000 (the last bank fixed at $C000) and an
+// 8 KB CHR bank:
+//   70:  PRG bits 4-7, CHR bits 0-3
+//   152: PRG bits 4-6, CHR bits 0-3, bit 7 one-screen mirroring
+//   78:  PRG bits 0-2, CHR bits 4-7, bit 3 mirroring (Irem/Jaleco)
+//   89:  PRG bits 4-6, CHR bits 0-2 with bit 7 as CHR bit 3 (Sunsoft-2 on the Sunsoft-3 board)
+//   93:  PRG bits 4-6, bit 0 enables the CHR RAM (Sunsoft-2 on the Sunsoft-3R board)
+//   94:  PRG bits 2-4 (UN1ROM), CHR RAM
+class LatchBoard : public BankedBoard {
+public:
+    enum class Kind { Mapper70, Mapper152, Mapper78, Mapper89, Mapper93, Mapper94 };
+    LatchBoard(Cartridge c, Kind kind) : BankedBoard(std::move(c)), kind_(kind) { powerOn(); }
+
+    uint8_t ppuRead(uint16_t address) override;
+    void ppuWrite(uint16_t address, uint8_t value) override;
+
+protected:
+    void reset() override { latch(0); }
+    void writeRegister(uint16_t address, uint8_t value) override
+    {
+        if (address >= 0x8000)
+            latch(value);
+    }
+
+private:
+    void latch(uint8_t value);
+    Kind kind_;
+    bool chrEnabled_ = true;
+};
+
+// Sunsoft-1 (184): a latch at $6000-$7FFF with a 4 KB CHR bank for each pattern table.
+class Sunsoft1Board : public BankedBoard {
+public:
+    explicit Sunsoft1Board(Cartridge c) : BankedBoard(std::move(c)) { powerOn(); }
+
+protected:
+    void reset() override
+    {
+        mapPrg32(0);
+        mapChr8(0);
+    }
+    void writeRegister(uint16_t address, uint8_t value) override
+    {
+        if (address >= 0x6000 && address < 0x8000) {
+            mapChr4(0, value & 0x07);
+            mapChr4(1, (value >> 4) & 0x07);
+        }
+    }
+};
+
+// Sunsoft FME-7 (69): a command register at $8000 and its parameter at $A000. Commands 0-7 are 1 KB
+// CHR banks, 8 is the $6000 window (bit 6 RAM instead of ROM, bit 7 RAM enable), 9-B the 8 KB PRG
+// banks at $8000-$C000.
+class SunsoftFme7Board : public BankedBoard {
+public:
+    explicit SunsoftFme7Board(Cartridge c) : BankedBoard(std::move(c)) { powerOn(); }
+
+    uint8_t cpuRead(uint16_t address) override;
+    void cpuWrite(uint16_t address, uint8_t value) override;
+
+protected:
+    void reset() override;
+    void writeRegister(uint16_t address, uint8_t value) override;
+
+private:
+    uint8_t command_ = 0;
+    uint8_t window6000_ = 0;
+};
+
+// Bandai FCG and LZ93D50 (16, 153, 159): registers $x000-$x00F, at $6000 on the FCG chips and at
+// $8000 on the LZ93D50. 0-7 are 1 KB CHR banks (on 153 their bit 0 is PRG A18), 8 the 16 KB PRG bank
+// at $8000; on 153, bit 5 of $x00D opens the work RAM. The EEPROM of 16 and 159 boards is reached
+// only through $x00D and $6000 bit 4, which the save-RAM path does not speak.
+class BandaiFcgBoard : public BankedBoard {
+public:
+    enum class Kind { Fcg, Lz93d50, Lz93d50WithRam };
+    BandaiFcgBoard(Cartridge c, Kind kind) : BankedBoard(std::move(c)), kind_(kind) { powerOn(); }
+
+protected:
+    void reset() override;
+    void writeRegister(uint16_t address, uint8_t value) override;
+
+private:
+    void applyPrg();
+    Kind kind_;
+    uint8_t prg_ = 0;
+    uint8_t outer_ = 0;
+};
+
+} // namespace devsim

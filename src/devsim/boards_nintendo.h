@@ -1,0 +1,209 @@
+// Nintendo's boards: discrete latches (UxROM, CNROM, AxROM, GxROM) and the MMC1-MMC5 families.
+#pragma once
+
+#include "devsim/banked_board.h"
+
+namespace devsim {
+
+// NROM: no registers; 16 KB PRG appears twice.
+class NromFamilyBoard : public BankedBoard {
+public:
+    explicit NromFamilyBoard(Cartridge c) : BankedBoard(std::move(c)) { powerOn(); }
+
+protected:
+    void reset() override
+    {
+        mapPrg32(0);
+        mapChr8(0);
+    }
+    void writeRegister(uint16_t, uint8_t) override {}
+};
+
+// UxROM (2): a 16 KB bank at $8000, the last bank fixed at $C000. Mapper 180 fixes the first bank
+// at $8000 and switches $C000 instead.
+class UxromBoard : public BankedBoard {
+public:
+    UxromBoard(Cartridge c, bool switchUpperHalf) : BankedBoard(std::move(c)), upper_(switchUpperHalf) { powerOn(); }
+
+protected:
+    void reset() override { select(0); }
+    void writeRegister(uint16_t address, uint8_t value) override
+    {
+        if (address >= 0x8000)
+            select(value);
+    }
+
+private:
+    void select(uint8_t value)
+    {
+        mapChr8(0);
+        if (upper_) {
+            mapPrg16(0, 0);
+            mapPrg16(1, value & 0x07);
+        } else {
+            mapPrg16(0, value & 0x0F);
+            mapPrg16(1, -1);
+        }
+    }
+    bool upper_;
+};
+
+// CNROM (3): an 8 KB CHR bank chosen by writes to $8000-$FFFF.
+class CnromBoard : public BankedBoard {
+public:
+    explicit CnromBoard(Cartridge c) : BankedBoard(std::move(c)) { powerOn(); }
+
+protected:
+    void reset() override
+    {
+        mapPrg32(0);
+        mapChr8(0);
+    }
+    void writeRegister(uint16_t address, uint8_t value) override
+    {
+        if (address >= 0x8000)
+            mapChr8(value & 0x03);
+    }
+};
+
+// AxROM (7): a 32 KB PRG bank in bits 0-2, one-screen mirroring in bit 4; CHR RAM.
+class AxromBoard : public BankedBoard {
+public:
+    explicit AxromBoard(Cartridge c) : BankedBoard(std::move(c)) { powerOn(); }
+
+protected:
+    void reset() override
+    {
+        mapPrg32(0);
+        mapChr8(0);
+    }
+    void writeRegister(uint16_t address, uint8_t value) override
+    {
+        if (address >= 0x8000)
+            mapPrg32(value & 0x07);
+    }
+};
+
+// GxROM (66): PRG 32 KB bank in bits 4-5, CHR 8 KB bank in bits 0-1.
+class GxromBoard : public BankedBoard {
+public:
+    explicit GxromBoard(Cartridge c) : BankedBoard(std::move(c)) { powerOn(); }
+
+protected:
+    void reset() override
+    {
+        mapPrg32(0);
+        mapChr8(0);
+    }
+    void writeRegister(uint16_t address, uint8_t value) override
+    {
+        if (address >= 0x8000) {
+            mapPrg32((value >> 4) & 0x03);
+            mapChr8(value & 0x03);
+        }
+    }
+};
+
+// MMC1 (1): a serial port of five writes. Wirings: with 512 KB PRG (SUROM, SXROM) bit 4 of the CHR
+// bank registers is PRG A18; with 16 KB work RAM (SOROM) bit 3, with 32 KB (SXROM) bits 2-3
+// select the RAM bank; on CHR RAM boards up to 256 KB (SNROM) bit 4 disables the RAM.
+class Mmc1Board : public BankedBoard {
+public:
+    explicit Mmc1Board(Cartridge c) : BankedBoard(std::move(c)) { powerOn(); }
+
+protected:
+    void reset() override;
+    void writeRegister(uint16_t address, uint8_t value) override;
+    void afterPpuRead(uint16_t address) override;
+
+private:
+    void apply();
+    uint8_t activeChrBank() const;
+
+    uint8_t shift_ = 0;
+    int shiftCount_ = 0;
+    uint8_t control_ = 0x0C;
+    uint8_t chr0_ = 0;
+    uint8_t chr1_ = 0;
+    uint8_t prgBank_ = 0;
+    bool upperPatternTable_ = false;
+};
+
+// MMC2 (9) and MMC4 (10): CHR banks that switch when the PPU fetches the tiles $FD or $FE.
+class Mmc2Board : public BankedBoard {
+public:
+    Mmc2Board(Cartridge c, bool mmc4) : BankedBoard(std::move(c)), mmc4_(mmc4) { powerOn(); }
+
+protected:
+    void reset() override;
+    void writeRegister(uint16_t address, uint8_t value) override;
+    void afterPpuRead(uint16_t address) override;
+
+private:
+    void apply();
+
+    bool mmc4_;
+    uint8_t prg_ = 0;
+    uint8_t chr_[4] = {};  // $0000 FD, $0000 FE, $1000 FD, $1000 FE
+    bool latchFe_[2] = {true, true};
+};
+
+// MMC3 (4) and its wirings TxSROM (118: CHR bit 7 drives mirroring) and TQROM (119: CHR bit 6
+// picks 8 KB of CHR RAM instead of the CHR ROM).
+class Mmc3Board : public BankedBoard {
+public:
+    enum class Wiring { Standard, Txsrom, Tqrom };
+    Mmc3Board(Cartridge c, Wiring wiring);
+
+    uint8_t ppuRead(uint16_t address) override;
+    void ppuWrite(uint16_t address, uint8_t value) override;
+    std::vector<uint8_t>& tqromRam() { return chrRam_; }
+
+protected:
+    void reset() override;
+    void writeRegister(uint16_t address, uint8_t value) override;
+
+private:
+    void apply();
+    int chrBankAt(int slot) const;
+
+    Wiring wiring_;
+    uint8_t select_ = 0;
+    uint8_t bank_[8] = {0, 2, 4, 5, 6, 7, 0, 1};
+    std::vector<uint8_t> chrRam_;
+};
+
+// MMC5 (5): PRG in modes 0-3 through $5114-$5117, work RAM banks through $5113 and the ROM/RAM
+// bit of $5114-$5116, CHR in modes 0-3 through $5120-$512B with $5130 as the upper bits.
+class Mmc5Board : public BankedBoard {
+public:
+    explicit Mmc5Board(Cartridge c) : BankedBoard(std::move(c)) { powerOn(); }
+
+    uint8_t cpuRead(uint16_t address) override;
+    void cpuWrite(uint16_t address, uint8_t value) override;
+
+protected:
+    void reset() override;
+    void writeRegister(uint16_t address, uint8_t value) override;
+
+private:
+    struct Window {
+        bool ram;
+        size_t offset;
+    };
+    Window prgWindow(uint16_t address) const;
+    void applyChr();
+    bool ramWritesAllowed() const { return (protect1_ & 3) == 2 && (protect2_ & 3) == 1; }
+
+    uint8_t prgMode_ = 3;
+    uint8_t chrMode_ = 0;
+    uint8_t protect1_ = 0;
+    uint8_t protect2_ = 0;
+    uint8_t ramBank6000_ = 0;
+    uint8_t prgReg_[5] = {};  // $5113..$5117
+    uint16_t chrReg_[12] = {};
+    bool lastWrittenB_ = false;
+    uint8_t chrUpper_ = 0;
+};
+
+} // namespace devsim

@@ -1,0 +1,75 @@
+#include "devsim/boards_taito.h"
+
+namespace devsim {
+
+void TaitoTc0190Board::reset()
+{
+    mapPrg8(0, 0);
+    mapPrg8(1, 0);
+    mapPrg8(2, -2);
+    mapPrg8(3, -1);
+    mapChr8(0);
+}
+
+void TaitoTc0190Board::writeRegister(uint16_t address, uint8_t value)
+{
+    switch (address & 0xE003) {
+    case 0x8000: mapPrg8(0, value & 0x3F); break;  // 64 banks at most: bit 6 never reaches the ROM
+    case 0x8001: mapPrg8(1, value & 0x3F); break;
+    case 0x8002: mapChr2(0, value); break;
+    case 0x8003: mapChr2(1, value); break;
+    case 0xA000:
+    case 0xA001:
+    case 0xA002:
+    case 0xA003: mapChr1(4 + (address & 3), value); break;
+    default: break;
+    }
+}
+
+void TaitoX1005Board::reset()
+{
+    ramOpen_ = false;
+    mapPrg8(0, 0);
+    mapPrg8(1, 0);
+    mapPrg8(2, 0);
+    mapPrg8(3, -1);
+    mapChr8(0);
+}
+
+uint8_t TaitoX1005Board::cpuRead(uint16_t address)
+{
+    if (address >= 0x7F00 && address < 0x8000)
+        return ramOpen_ && ram_.present() ? ram_.read(address & 0x7Fu) : 0xFF;
+    if (address >= 0x6000 && address < 0x8000)
+        return 0xFF;
+    return BankedBoard::cpuRead(address);
+}
+
+void TaitoX1005Board::cpuWrite(uint16_t address, uint8_t value)
+{
+    if (address >= 0x7F00 && address < 0x8000) {
+        if (ramOpen_ && ram_.present())
+            ram_.write(address & 0x7Fu, value);
+        return;
+    }
+    const uint8_t chrMask = mirroringInChr_ ? 0x7F : 0xFF;
+    switch (address) {
+    case 0x7EF0: mapChr2(0, (value & chrMask) >> 1); break;
+    case 0x7EF1: mapChr2(1, (value & chrMask) >> 1); break;
+    case 0x7EF2:
+    case 0x7EF3:
+    case 0x7EF4:
+    case 0x7EF5: mapChr1(4 + (address - 0x7EF2), value); break;
+    case 0x7EF8:
+    case 0x7EF9: ramOpen_ = value == 0xA3; break;
+    case 0x7EFA:
+    case 0x7EFB: mapPrg8(0, value); break;
+    case 0x7EFC:
+    case 0x7EFD: mapPrg8(1, value); break;
+    case 0x7EFE:
+    case 0x7EFF: mapPrg8(2, value); break;
+    default: break;
+    }
+}
+
+} // namespace devsim

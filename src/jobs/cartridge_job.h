@@ -1,0 +1,45 @@
+// The job record: the settings a job starts from, its buffer with the running offsets, and the
+// cancel flag.
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+
+#include <QString>
+
+enum class JobOperation : int32_t {
+    DumpRom = 0,
+    FlashRom = 1,
+    ReadRam = 2,
+    WriteRam = 3,
+};
+
+// The settings box's codes; 2 is not one of them.
+enum class MirroringMode : int32_t {
+    Vertical = 0,
+    Horizontal = 1,
+    Auto = 3,
+    FourScreen = 4,
+};
+
+constexpr int32_t code(JobOperation operation) { return static_cast<int32_t>(operation); }
+constexpr int32_t code(MirroringMode mode) { return static_cast<int32_t>(mode); }
+
+struct CartridgeJob {
+    // The one field that two threads touch: the UI thread raises it, the erase wait reads it.
+    std::atomic<int32_t> cancelRequested{0};
+    QString fileName;
+    QString scriptPath;
+    int32_t operation = code(JobOperation::DumpRom);  // a JobOperation code, or anything else
+    int32_t mapper = 0;
+    int32_t prgSize = 0;
+    int32_t chrSize = 0;
+    int32_t ramSize = 0;
+    int32_t mirroring = code(MirroringMode::Vertical);
+    bool oldAdapter = false;
+    int32_t length = 0;
+    int32_t position = 0;
+    int32_t chrOffset = 0;
+    uint32_t probeCrc = 0;
+    uint8_t* buffer = nullptr;
+};

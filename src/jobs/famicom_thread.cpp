@@ -1,0 +1,186 @@
+#include "jobs/famicom_thread.h"
+
+#include <cstring>
+#include <limits>
+#include <new>
+
+#include <QFile>
+#include <QFileInfo>
+
+#include "cartdb/crc32.h"
+#include "device/device_link.h"
+#include "device/file_io.h"
+#include "device/payload_cipher.h"
+#include "jobs/ines_header.h"
+#include "jobs/result_file.h"
+#include "jobs/thread_script_job.h"
+#include "script/operation_sequence.h"
+
+FamicomThread::FamicomThread(QObject* parent) : QThread(parent) {}
+
+void FamicomThread::canceled()
+{
+    cancelRequested.store(1, std::memory_order_relaxed);
+}
+
+void FamicomThread::run()
+{
+    cancelRequested.store(0, std::memory_order_relaxed);
+    position = 0;
+    chrOffset = 0;
+    buffer = nullptr;
+
+    const bool ok = runJob();
+
+    emit set_progress(1, 1);
+    emit error(ok ? 1 : 0);
+    delete[] buffer;
+    buffer = nullptr;
+}
+
+bool FamicomThread::runJob()
+{
+    if (!findDevice()) {
+        emit log(tr("Can not open FC Vedori."));
+        return false;
+    }
+    if (!initDevice(oldAdapter)) {
+        emit log(tr("Initialize device error."));
+        return false;
+    }
+    if (!prepareBuffer())
+        return false;
+    ThreadScriptJob scriptJob(*this);
+    if (!script::runJobScript(&scriptJob))
+        return false;
+    return finishJob();
+}
+
+bool FamicomThread::allocateBuffer(int64_t size)
+{
+    if (size < 0 || size > std::numeric_limits<int32_t>::max())
+        return false;
+    // Zeroed, so that bytes a script failed to fill never carry old memory into an image.
+    buffer = new (std::nothrow) uint8_t[static_cast<size_t>(size)]();
+    length = buffer ? static_cast<int32_t>(size) : 0;
+    return buffer != nullptr;
+}
+
+bool FamicomThread::loadFile(int32_t count)
+{
+    const QByteArray path = QFile::encodeName(fileName);
+    if (!QFileInfo::exists(fileName) || readFileAt(path.constData(), buffer, count, 0) != count) {
+        delete[] buffer;
+        buffer = nullptr;
+        emit log(tr("Load file failed."));
+        return false;
+    }
+    return true;
+}
+
+bool FamicomThread::prepareBuffer()
+{
+    switch (static_cast<JobOperation>(operation)) {
+    case JobOperation::DumpRom:
+        position = kInesHeaderSize;
+        chrOffset = kInesHeaderSize + prgSize;
+        if (!allocateBuffer(int64_t{kInesHeaderSize} + prgSize + chrSize)) {
+            emit log(tr("Not enough memory for the job."));
+            return false;
+        }
+        return true;
+    case JobOperation::FlashRom: {
+        if (!allocateBuffer(QFileInfo(fileName).size())) {
+            emit log(tr("Load file failed."));
+            return false;
+        }
+        if (!loadFile(length))
+            return false;
+        // The header's sizes must lie within the file before any transfer trusts them.
+        if (!imageFits(buffer, length)) {
+            emit log(tr("ROM file length error."));
+            return false;
+        }
+        uint8_t deviceInfo[device::kDeviceInfoSize] = {};
+        readDeviceInfo(deviceInfo, sizeof deviceInfo);
+        setPayloadKey(deviceInfo);
+        const ImageSizes sizes = imageSizes(buffer);
+        prgSize = sizes.prgSize;
+        chrSize = sizes.chrSize;
+        position = kInesHeaderSize;
+        chrOffset = kInesHeaderSize + prgSize;
+        return true;
+    }
+    case JobOperation::ReadRam:
+    case JobOperation::WriteRam:
+        // The save-RAM entry point takes its size from prgSize.
+        position = 0;
+        prgSize = ramSize;
+        if (!allocateBuffer(ramSize)) {
+            emit log(tr("Not enough memory for the job."));
+            return false;
+        }
+        return operation == code(JobOperation::ReadRam) || loadFile(length);
+    }
+    emit log(tr("Unknow operate."));
+    return false;
+}
+
+bool FamicomThread::dumpComplete()
+{
+    bool complete = true;
+    if (operation == code(JobOperation::ReadRam)) {
+        if (position != length) {
+            emit log(tr("The script read %1 bytes of save RAM, %2 expected; no file written.")
+                         .arg(position)
+                         .arg(length));
+            complete = false;
+        }
+        return complete;
+    }
+    if (position != kInesHeaderSize + prgSize) {
+        emit log(tr("The script read %1 bytes of PRG, %2 expected; no file written.")
+                     .arg(position - kInesHeaderSize)
+                     .arg(prgSize));
+        complete = false;
+    }
+    if (chrOffset != length) {
+        emit log(tr("The script read %1 bytes of CHR, %2 expected; no file written.")
+                     .arg(chrOffset - kInesHeaderSize - prgSize)
+                     .arg(chrSize));
+        complete = false;
+    }
+    return complete;
+}
+
+bool FamicomThread::saveBuffer()
+{
+    if (!saveResultFile(fileName, buffer, length)) {
+        emit log(tr("Save file error."));
+        return false;
+    }
+    return true;
+}
+
+bool FamicomThread::finishJob()
+{
+    switch (static_cast<JobOperation>(operation)) {
+    case JobOperation::DumpRom: {
+        if (!dumpComplete())
+            return false;
+        const auto header = buildInesHeader(prgSize, chrSize, mapper, mirroring, ramSize);
+        std::memcpy(buffer, header.data(), header.size());
+        const uint32_t prgCrc = crc32(buffer + kInesHeaderSize, static_cast<size_t>(prgSize));
+        const uint32_t chrCrc = crc32(buffer + kInesHeaderSize + prgSize, static_cast<size_t>(chrSize));
+        emit log(tr("PRG CRC: 0x") + QString::number(prgCrc, 16));
+        emit log(tr("CHR CRC: 0x") + QString::number(chrCrc, 16));
+        return saveBuffer();
+    }
+    case JobOperation::ReadRam:
+        return dumpComplete() && saveBuffer();
+    case JobOperation::FlashRom:
+    case JobOperation::WriteRam:
+        break;
+    }
+    return true;
+}

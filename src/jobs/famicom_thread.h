@@ -1,0 +1,35 @@
+// The worker thread of a cartridge job: dump a ROM, flash an image, read or write the save RAM.
+#pragma once
+
+#include <QThread>
+
+#include "jobs/cartridge_job.h"
+
+class FamicomThread : public QThread, public CartridgeJob {
+    Q_OBJECT
+
+public:
+    explicit FamicomThread(QObject* parent = nullptr);
+
+signals:
+    void log(QString line);
+    void set_progress(int ile, int max);
+    // The end of a job: 1 for success, 0 for failure. Emitted once per job, last.
+    void error(int err);
+
+public slots:
+    // Only raises the flag; the erase waits of a flash job are the ones that look at it.
+    void canceled();
+
+protected:
+    void run() override;
+
+private:
+    bool runJob();
+    bool prepareBuffer();
+    bool allocateBuffer(int64_t size);
+    bool loadFile(int32_t count);
+    bool finishJob();
+    bool dumpComplete();
+    bool saveBuffer();
+};

@@ -1,0 +1,149 @@
+#include "script/operation_sequence.h"
+
+#include <QCoreApplication>
+
+#include "script/busy_wait.h"
+#include "script/natives.h"
+#include "script/script_engine.h"
+
+namespace script {
+
+namespace {
+
+constexpr int kPollIntervalMs = 1000;
+constexpr uint32_t kPrgPollAddress = 0xE000;
+constexpr uint32_t kChrPollAddress = 0x0000;
+
+// The phase lines are the job's lines and share its translation context.
+#define JOB_TEXT(text) QT_TRANSLATE_NOOP("FamicomThread", text)
+
+void logLine(ScriptJob* job, const char* text)
+{
+    job->log(QCoreApplication::translate("FamicomThread", text));
+}
+
+struct Native {
+    const char* name;
+    SQFUNCTION function;
+};
+
+void registerNatives(HSQUIRRELVM engine, Operation operation)
+{
+    static const Native dump[] = {
+        {"cpu_write", nativeCpuWrite}, {"cpu_read", nativeCpuRead}, {"ppu_read", nativePpuRead}};
+    static const Native flash[] = {{"cpu_write", nativeCpuWrite},         {"ppu_write", nativePpuWrite},
+                                   {"flash_configure", nativeFlashConfigure}, {"cpu_write_flash", nativeCpuWriteFlash},
+                                   {"prg_flash", nativePrgFlash},         {"chr_flash", nativeChrFlash}};
+    // Both save-RAM jobs call ram_read_write; the job's direction decides which native it is.
+    static const Native readRam[] = {{"cpu_write", nativeCpuWrite}, {"ram_read_write", nativeCpuRead}};
+    static const Native writeRam[] = {{"cpu_write", nativeCpuWrite}, {"ram_read_write", nativeRamWrite}};
+
+    auto add = [engine](const auto& natives) {
+        for (const Native& native : natives)
+            registerNative(engine, native.name, native.function);
+    };
+    switch (operation) {
+    case Operation::DumpRom: add(dump); break;
+    case Operation::FlashRom: add(flash); break;
+    case Operation::ReadRam: add(readRam); break;
+    case Operation::WriteRam: add(writeRam); break;
+    }
+}
+
+// One entry point, framed by its phase lines; true when it ran without error.
+bool phase(HSQUIRRELVM engine, ScriptJob* job, const char* start, const char* entry, int32_t first,
+           int32_t second, const char* finish)
+{
+    logLine(job, start);
+    const SQRESULT result = callScriptFunction(engine, entry, job, {first, second});
+    logLine(job, finish);
+    return SQ_SUCCEEDED(result);
+}
+
+bool dumpRom(HSQUIRRELVM engine, ScriptJob* job)
+{
+    const auto crc = static_cast<int32_t>(job->probeCrc());
+    // Every phase runs, but a failed one fails the dump: its bytes are missing from the image.
+    bool ok = phase(engine, job, JOB_TEXT("Start dump PRG..."), "cpu_dump", job->prgSize(), crc,
+                    JOB_TEXT("Dump PRG finish."));
+    if (job->chrSize() != 0)
+        ok = phase(engine, job, JOB_TEXT("Start dump CHR..."), "ppu_dump", job->chrSize(), crc,
+                   JOB_TEXT("Dump CHR finish.")) && ok;
+    return ok;
+}
+
+bool flashRom(HSQUIRRELVM engine, ScriptJob* job)
+{
+    const int32_t prg = job->prgSize();
+    const int32_t chr = job->chrSize();
+    // The erase results do not count: the wait checks the chip itself.
+    logLine(job, JOB_TEXT("Start erase PRG..."));
+    callScriptFunction(engine, "cpu_erase", job, {prg, prg});
+    if (pollErased(job, busOperations().cpuRead, kPrgPollAddress) == EraseWait::Cancelled)
+        return false;
+    logLine(job, JOB_TEXT("Erase PRG finish."));
+    if (chr != 0) {
+        logLine(job, JOB_TEXT("Start erase CHR..."));
+        callScriptFunction(engine, "ppu_erase", job, {chr, chr});
+        if (pollErased(job, busOperations().ppuRead, kChrPollAddress) == EraseWait::Cancelled)
+            return false;
+        logLine(job, JOB_TEXT("Erase CHR finish."));
+    }
+    bool ok =
+        phase(engine, job, JOB_TEXT("Start flash PRG..."), "cpu_flash", prg, prg, JOB_TEXT("Flash PRG finish."));
+    if (chr != 0)
+        ok = phase(engine, job, JOB_TEXT("Start flash CHR..."), "ppu_flash", chr, chr, JOB_TEXT("Flash CHR finish."))
+             && ok;
+    return ok;
+}
+
+} // namespace
+
+bool runJobScript(ScriptJob* job)
+{
+    HSQUIRRELVM engine = openScriptVm(job);
+    if (!engine) {
+        logLine(job, JOB_TEXT("dump core script error\n"));
+        return false;
+    }
+    registerNatives(engine, job->operation());
+    const bool ok = runOperationSequence(engine, job);
+    closeScriptVm(engine);
+    return ok;
+}
+
+bool runOperationSequence(HSQUIRRELVM engine, ScriptJob* job)
+{
+    if (SQ_FAILED(loadScript(engine, job->scriptPath()))) {
+        logLine(job, JOB_TEXT("dump core script error\n"));
+        return false;
+    }
+    const int32_t ramSize = job->prgSize();
+    switch (job->operation()) {
+    case Operation::ReadRam:
+        return phase(engine, job, JOB_TEXT("Start read SRAM..."), "ram_dump", ramSize, ramSize,
+                     JOB_TEXT("SRAM read finish."));
+    case Operation::WriteRam:
+        return phase(engine, job, JOB_TEXT("Start write SRAM..."), "ram_dump", ramSize, ramSize,
+                     JOB_TEXT("SRAM write finish."));
+    case Operation::DumpRom:
+        return dumpRom(engine, job);
+    case Operation::FlashRom:
+        return flashRom(engine, job);
+    }
+    return false;
+}
+
+EraseWait pollErased(ScriptJob* job, BusRead read, uint32_t address)
+{
+    for (;;) {
+        busyWait(kPollIntervalMs);
+        uint8_t byte = 0;
+        if (read && read(address, &byte, 1) != 0 && byte == 0xFF)
+            return EraseWait::Erased;
+        if (job->cancelRequested())
+            return EraseWait::Cancelled;
+    }
+}
+
+} // namespace script

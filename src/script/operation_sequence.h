@@ -1,0 +1,21 @@
+// The script phase of a job: the natives of its operation, the mapper script's entry points in
+// the operation's order, and the waits for flash erases.
+#pragma once
+
+#include <squirrel.h>
+
+#include "device/bus_operations.h"
+#include "script/script_job.h"
+
+namespace script {
+
+// Opens an engine for the job, runs its operation and closes the engine again on every path.
+bool runJobScript(ScriptJob* job);
+// The body of the phase, between registering the natives and closing the engine.
+bool runOperationSequence(HSQUIRRELVM engine, ScriptJob* job);
+
+enum class EraseWait { Erased, Cancelled };
+// Polls one byte once a second until the chip reads 0xFF there, or the job is cancelled.
+EraseWait pollErased(ScriptJob* job, BusRead read, uint32_t address);
+
+} // namespace script

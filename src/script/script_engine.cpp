@@ -1,0 +1,97 @@
+#include "script/script_engine.h"
+
+#include <cstdarg>
+#include <cstdio>
+
+#include <sqstdaux.h>
+#include <sqstdio.h>
+
+namespace script {
+
+namespace {
+constexpr SQInteger kInitialStack = 1024;
+// Room for 1022 bytes of text: the formatting limit counts the terminating zero.
+constexpr size_t kPrintBuffer = 1024;
+constexpr size_t kPrintLimit = 1023;
+} // namespace
+
+HSQUIRRELVM openScriptVm(ScriptJob* job)
+{
+    HSQUIRRELVM engine = sq_open(kInitialStack);
+    if (!engine)
+        return nullptr;
+    sq_setforeignptr(engine, job);
+    sq_setprintfunc(engine, scriptPrint, scriptPrint);
+    // Stays pushed until closeScriptVm: scripts load and entry points run with it as `this`.
+    sq_pushroottable(engine);
+    sqstd_seterrorhandlers(engine);
+    sqstd_register_iolib(engine);
+    return engine;
+}
+
+void registerNative(HSQUIRRELVM engine, const char* name, SQFUNCTION function)
+{
+    sq_pushroottable(engine);
+    sq_pushstring(engine, name, -1);
+    sq_newclosure(engine, function, 0);
+    sq_newslot(engine, -3, SQFalse);
+    sq_pop(engine, 1);
+}
+
+SQRESULT loadScript(HSQUIRRELVM engine, const QString& path)
+{
+    const QByteArray localPath = path.toLocal8Bit();
+    return sqstd_dofile(engine, localPath.constData(), SQFalse, SQTrue);
+}
+
+SQRESULT callScriptFunction(HSQUIRRELVM engine, const char* name, ScriptJob* job,
+                            std::initializer_list<int32_t> values)
+{
+    const SQInteger top = sq_gettop(engine);
+    sq_pushroottable(engine);
+    sq_pushstring(engine, name, -1);
+    SQRESULT result = -1;
+    if (SQ_SUCCEEDED(sq_get(engine, -2))) {
+        sq_pushroottable(engine);
+        sq_pushuserpointer(engine, job);
+        for (int32_t value : values)
+            sq_pushinteger(engine, value);
+        result = sq_call(engine, static_cast<SQInteger>(values.size()) + 2, SQFalse, SQTrue);
+        if (SQ_SUCCEEDED(result))
+            result = 0;
+    }
+    sq_settop(engine, top);
+    return result;
+}
+
+ScriptJob* jobFromArgs(HSQUIRRELVM engine)
+{
+    SQUserPointer job = nullptr;
+    if (sq_gettype(engine, 2) != OT_USERPOINTER || SQ_FAILED(sq_getuserpointer(engine, 2, &job))) {
+        sq_throwerror(engine, "1st argument must be d (userpointer)");
+        return nullptr;
+    }
+    return static_cast<ScriptJob*>(job);
+}
+
+void closeScriptVm(HSQUIRRELVM engine)
+{
+    if (!engine)
+        return;
+    sq_pop(engine, 1);
+    sq_close(engine);
+}
+
+void scriptPrint(HSQUIRRELVM engine, const SQChar* format, ...)
+{
+    char text[kPrintBuffer] = {};
+    va_list arguments;
+    va_start(arguments, format);
+    std::vsnprintf(text, kPrintLimit, format, arguments);
+    va_end(arguments);
+    auto* job = static_cast<ScriptJob*>(sq_getforeignptr(engine));
+    if (job)
+        job->log(QString::fromUtf8(text));
+}
+
+} // namespace script

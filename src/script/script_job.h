@@ -1,0 +1,35 @@
+// The job as the script phase sees it: the fields the sequences and natives use, and the job's two
+// reports. The jobs room implements it over its job record; tests implement it directly.
+#pragma once
+
+#include <cstdint>
+
+#include <QString>
+
+namespace script {
+
+enum class Operation { DumpRom, FlashRom, ReadRam, WriteRam };
+
+class ScriptJob {
+public:
+    virtual ~ScriptJob() = default;
+
+    virtual Operation operation() const = 0;
+    virtual QString scriptPath() const = 0;
+    virtual int32_t prgSize() const = 0;
+    virtual int32_t chrSize() const = 0;
+    virtual uint32_t probeCrc() const = 0;
+    virtual bool cancelRequested() const = 0;
+
+    // The buffer the natives move data through, and its two running cursors.
+    virtual uint8_t* buffer() = 0;
+    virtual int32_t length() const = 0;
+    virtual int32_t& position() = 0;
+    virtual int32_t& chrOffset() = 0;
+
+    // One line for the log console; the job's progress.
+    virtual void log(const QString& line) = 0;
+    virtual void setProgress(int ile, int max) = 0;
+};
+
+} // namespace script

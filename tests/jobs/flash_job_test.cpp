@@ -1,0 +1,128 @@
+// Flash jobs end to end on the virtual flash NROM: the image lands in both chips under the
+// device's own payload key, and a cancel during an erase stops the job before any programming.
+#include <QElapsedTimer>
+#include <QThread>
+
+#include "device/command_sector.h"
+#include "devsim/flash_nrom.h"
+#include "job_fixture.h"
+
+namespace {
+
+const devsim::DeviceKey kKey = {0x11, 0x22, 0x33, 0x44, 0x55, 0x66, 0x77, 0x88};
+
+class FlashJob : public JobFixture {
+protected:
+    void SetUp() override
+    {
+        JobFixture::SetUp();
+        reader = std::make_shared<devsim::VirtualReader>(nullptr, kKey);
+        drives.reset();
+        drives = std::make_unique<devsim::InstalledDrives>(
+            std::vector<platform::Drive>{devsim::InstalledDrives::reader(kLetter, reader)});
+        prg = testsupport::patternBytes(32768, 21);
+        chr = testsupport::patternBytes(8192, 22);
+        std::vector<uint8_t> bytes = {'N', 'E', 'S', 0x1A, 2, 1, 0x01, 0x00, 0, 0, 0, 0, 0, 0, 0, 0};
+        bytes.insert(bytes.end(), prg.begin(), prg.end());
+        bytes.insert(bytes.end(), chr.begin(), chr.end());
+        testsupport::writeAll(dir.file("game.nes"), bytes);
+        thread.operation = code(JobOperation::FlashRom);
+        thread.fileName = QString::fromStdString(dir.file("game.nes"));
+        thread.scriptPath = scriptFile("flash_nrom.nut");
+        thread.prgSize = 16384;  // the settings box's values give way to the header's
+        thread.chrSize = 0;
+    }
+
+    devsim::FlashNromBoard& insertFlash(std::shared_ptr<devsim::SimClock> clock, uint64_t eraseMs)
+    {
+        auto board = std::make_unique<devsim::FlashNromBoard>(std::move(clock), eraseMs);
+        devsim::FlashNromBoard& flash = *board;
+        std::fill(flash.prgChip().contents().begin(), flash.prgChip().contents().end(), 0x00);
+        reader->insert(std::move(board));
+        return flash;
+    }
+
+    size_t programCommands() const
+    {
+        size_t count = 0;
+        for (const auto& command : reader->commandLog())
+            if (command.code == static_cast<uint16_t>(sector::Code::PrgFlashProgram) ||
+                command.code == static_cast<uint16_t>(sector::Code::ChrFlashProgram))
+                ++count;
+        return count;
+    }
+
+    std::vector<uint8_t> prg;
+    std::vector<uint8_t> chr;
+};
+
+TEST_F(FlashJob, ImageLandsInBothChips)
+{
+    devsim::FlashNromBoard& flash = insertFlash(std::make_shared<devsim::ManualClock>(), 0);
+    QElapsedTimer timer;
+    timer.start();
+    ASSERT_EQ(runJob(), 1);
+    EXPECT_GE(timer.elapsed(), 2000);  // one wait of at least a second per erase
+    EXPECT_EQ(flash.prgChip().contents(), prg);
+    EXPECT_EQ(flash.chrChip().contents(), chr);
+    EXPECT_EQ(lines, (QStringList{"Start erase PRG...", "Erase PRG finish.", "Start erase CHR...", "Erase CHR finish.",
+                                  "Start flash PRG...", "Flash PRG finish.", "Start flash CHR...", "Flash CHR finish."}));
+    EXPECT_EQ(thread.prgSize, 32768);
+    EXPECT_EQ(thread.chrSize, 8192);
+    EXPECT_EQ(thread.chrOffset, 16 + 32768 + 8192);
+}
+
+TEST_F(FlashJob, CancelDuringPrgEraseStopsBeforeProgramming)
+{
+    // The erase never ends on a clock that nobody advances.
+    insertFlash(std::make_shared<devsim::ManualClock>(), 60000);
+    start();
+    while (!linesNow().contains("Start erase PRG..."))
+        QThread::msleep(5);
+    thread.canceled();
+    QElapsedTimer timer;
+    timer.start();
+    ASSERT_EQ(finish(), 0);
+    EXPECT_LT(timer.elapsed(), 2500);  // after the current one-second wait
+    EXPECT_EQ(lines, QStringList{"Start erase PRG..."});
+    EXPECT_EQ(programCommands(), 0u);
+
+    // The next job starts with the flag cleared: its erase is still running at the first poll,
+    // which would end it at once if the old request were still standing.
+    devsim::FlashNromBoard& flash = insertFlash(devsim::steadyClock(), 1500);
+    ASSERT_EQ(runJob(), 1);
+    EXPECT_EQ(flash.prgChip().contents(), prg);
+}
+
+// A flash board whose reader loses its command file at the script's write to $6000.
+class VanishingFlash : public devsim::FlashNromBoard {
+public:
+    explicit VanishingFlash(devsim::VirtualReader& reader)
+        : FlashNromBoard(std::make_shared<devsim::ManualClock>()), reader_(reader)
+    {
+    }
+    void cpuWrite(uint16_t address, uint8_t) override
+    {
+        if (address == 0x6000)
+            reader_.setCommandFileFailing(true);
+    }
+
+private:
+    devsim::VirtualReader& reader_;
+};
+
+TEST_F(FlashJob, FailedProgramWriteFailsTheJob)
+{
+    reader->insert(std::make_unique<VanishingFlash>(*reader));  // erased from the start
+    const char text[] = "function cpu_erase(d, s, u) {}\n"
+                        "function ppu_erase(d, s, u) {}\n"
+                        "function cpu_flash(d, s, u) { cpu_write(d, 0x6000, 0); prg_flash(d, 0x8000, s); }\n"
+                        "function ppu_flash(d, s, u) {}\n";
+    testsupport::writeAll(dir.file("failing.nut"), std::vector<uint8_t>(text, text + sizeof text - 1));
+    thread.scriptPath = QString::fromStdString(dir.file("failing.nut"));
+    EXPECT_EQ(runJob(), 0);
+    EXPECT_TRUE(lines.contains("Flash PRG finish."));
+    EXPECT_TRUE(lines.contains("Flash CHR finish."));
+}
+
+} // namespace

@@ -1,0 +1,45 @@
+#include <gtest/gtest.h>
+
+#include "jobs/cartridge_job.h"
+#include "jobs/ines_header.h"
+
+namespace {
+
+TEST(InesHeader, BuildsFlagsFromTheJob)
+{
+    struct Case {
+        int32_t prg, chr, mapper;
+        MirroringMode mirroring;
+        int32_t ram;
+        std::array<uint8_t, 8> expected;
+    };
+    const Case cases[] = {
+        {128 * 1024, 128 * 1024, 4, MirroringMode::Vertical, 8192, {0x4E, 0x45, 0x53, 0x1A, 0x08, 0x10, 0x43, 0x00}},
+        {32768, 0, 69, MirroringMode::Horizontal, 0, {0x4E, 0x45, 0x53, 0x1A, 0x02, 0x00, 0x50, 0x40}},
+        {32768, 0, 69, MirroringMode::Auto, 0, {0x4E, 0x45, 0x53, 0x1A, 0x02, 0x00, 0x50, 0x40}},
+        {16384, 8192, 0, MirroringMode::FourScreen, 8192, {0x4E, 0x45, 0x53, 0x1A, 0x01, 0x01, 0x0A, 0x00}},
+        {2048 * 1024, 1024 * 1024, 255, MirroringMode::Horizontal, 0, {0x4E, 0x45, 0x53, 0x1A, 0x80, 0x80, 0xF0, 0xF0}},
+    };
+    for (const Case& c : cases) {
+        const auto header = buildInesHeader(c.prg, c.chr, c.mapper, code(c.mirroring), c.ram);
+        EXPECT_TRUE(std::equal(c.expected.begin(), c.expected.end(), header.begin())) << "mapper " << c.mapper;
+        EXPECT_TRUE(std::all_of(header.begin() + 8, header.end(), [](uint8_t b) { return b == 0; }));
+    }
+}
+
+TEST(InesHeader, SizesAndFitOfAnImage)
+{
+    uint8_t header[16] = {'N', 'E', 'S', 0x1A, 2, 1, 0x41, 0x20};
+    EXPECT_EQ(imageSizes(header).prgSize, 32768);
+    EXPECT_EQ(imageSizes(header).chrSize, 8192);
+    EXPECT_TRUE(imageFits(header, 16 + 32768 + 8192));
+    EXPECT_TRUE(imageFits(header, 16 + 32768 + 8192 + 512));  // trailing bytes ride along
+    EXPECT_FALSE(imageFits(header, 16 + 32768 + 8191));
+    EXPECT_FALSE(imageFits(header, 15));
+    header[4] = 0xFF;  // sizes are unsigned bytes
+    header[5] = 0xFF;
+    EXPECT_EQ(imageSizes(header).prgSize, 255 * 16384);
+    EXPECT_FALSE(imageFits(header, 16 + 32768 + 8192));
+}
+
+} // namespace
