@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="zh_CN" sourcelanguage="en_US">
 <context>
     <name>FamicomThread</name>
@@ -50,6 +51,76 @@
         <source>CHR CRC: 0x</source>
         <translation>CHR CRC：0x</translation>
     </message>
+    <message>
+        <source>Dump CHR finish.</source>
+        <translation>CHR 备份完成。</translation>
+    </message>
+    <message>
+        <source>Dump PRG finish.</source>
+        <translation>PRG 备份完成。</translation>
+    </message>
+    <message>
+        <source>Erase CHR finish.</source>
+        <translation>CHR 擦除完成。</translation>
+    </message>
+    <message>
+        <source>Erase PRG finish.</source>
+        <translation>PRG 擦除完成。</translation>
+    </message>
+    <message>
+        <source>Flash CHR finish.</source>
+        <translation>CHR 烧录完成。</translation>
+    </message>
+    <message>
+        <source>Flash PRG finish.</source>
+        <translation>PRG 烧录完成。</translation>
+    </message>
+    <message>
+        <source>SRAM read finish.</source>
+        <translation>SRAM 读取完成。</translation>
+    </message>
+    <message>
+        <source>SRAM write finish.</source>
+        <translation>SRAM 写入完成。</translation>
+    </message>
+    <message>
+        <source>Start dump CHR...</source>
+        <translation>开始备份 CHR...</translation>
+    </message>
+    <message>
+        <source>Start dump PRG...</source>
+        <translation>开始备份 PRG...</translation>
+    </message>
+    <message>
+        <source>Start erase CHR...</source>
+        <translation>开始擦除 CHR...</translation>
+    </message>
+    <message>
+        <source>Start erase PRG...</source>
+        <translation>开始擦除 PRG...</translation>
+    </message>
+    <message>
+        <source>Start flash CHR...</source>
+        <translation>开始烧录 CHR...</translation>
+    </message>
+    <message>
+        <source>Start flash PRG...</source>
+        <translation>开始烧录 PRG...</translation>
+    </message>
+    <message>
+        <source>Start read SRAM...</source>
+        <translation>开始读取 SRAM...</translation>
+    </message>
+    <message>
+        <source>Start write SRAM...</source>
+        <translation>开始写入 SRAM...</translation>
+    </message>
+    <message>
+        <source>dump core script error
+</source>
+        <translation>映射器脚本出错
+</translation>
+    </message>
 </context>
 <context>
     <name>FirmwareUpdateTab</name>
@@ -58,7 +129,7 @@
         <translation>更新固件</translation>
     </message>
     <message>
-        <source>Press "Update Firmware" to update firmware.</source>
+        <source>Press &quot;Update Firmware&quot; to update firmware.</source>
         <translation>按“更新固件”按钮即可更新固件。</translation>
     </message>
     <message>
@@ -145,7 +216,7 @@
         <translation>检测到空白卡带。</translation>
     </message>
     <message>
-        <source>Also maybe it's broken or not insert a cartrigde.</source>
+        <source>Also maybe it&apos;s broken or not insert a cartrigde.</source>
         <translation>也可能是卡带已损坏，或没有插入卡带。</translation>
     </message>
     <message>
@@ -161,9 +232,9 @@
         <translation>调试信息：</translation>
     </message>
     <message>
-        <source><byte value="xd" />
+        <source><byte value="xd"/>
 --Cartridge information--</source>
-        <translation><byte value="xd" />
+        <translation><byte value="xd"/>
 --卡带信息--</translation>
     </message>
     <message>

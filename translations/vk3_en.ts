@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="en_US">
 <context>
     <name>FamicomThread</name>
@@ -50,6 +51,76 @@
         <source>CHR CRC: 0x</source>
         <translation>CHR CRC: 0x</translation>
     </message>
+    <message>
+        <source>Dump CHR finish.</source>
+        <translation>Dump CHR finish.</translation>
+    </message>
+    <message>
+        <source>Dump PRG finish.</source>
+        <translation>Dump PRG finish.</translation>
+    </message>
+    <message>
+        <source>Erase CHR finish.</source>
+        <translation>Erase CHR finish.</translation>
+    </message>
+    <message>
+        <source>Erase PRG finish.</source>
+        <translation>Erase PRG finish.</translation>
+    </message>
+    <message>
+        <source>Flash CHR finish.</source>
+        <translation>Flash CHR finish.</translation>
+    </message>
+    <message>
+        <source>Flash PRG finish.</source>
+        <translation>Flash PRG finish.</translation>
+    </message>
+    <message>
+        <source>SRAM read finish.</source>
+        <translation>SRAM read finish.</translation>
+    </message>
+    <message>
+        <source>SRAM write finish.</source>
+        <translation>SRAM write finish.</translation>
+    </message>
+    <message>
+        <source>Start dump CHR...</source>
+        <translation>Start dump CHR...</translation>
+    </message>
+    <message>
+        <source>Start dump PRG...</source>
+        <translation>Start dump PRG...</translation>
+    </message>
+    <message>
+        <source>Start erase CHR...</source>
+        <translation>Start erase CHR...</translation>
+    </message>
+    <message>
+        <source>Start erase PRG...</source>
+        <translation>Start erase PRG...</translation>
+    </message>
+    <message>
+        <source>Start flash CHR...</source>
+        <translation>Start flash CHR...</translation>
+    </message>
+    <message>
+        <source>Start flash PRG...</source>
+        <translation>Start flash PRG...</translation>
+    </message>
+    <message>
+        <source>Start read SRAM...</source>
+        <translation>Start read SRAM...</translation>
+    </message>
+    <message>
+        <source>Start write SRAM...</source>
+        <translation>Start write SRAM...</translation>
+    </message>
+    <message>
+        <source>dump core script error
+</source>
+        <translation>dump core script error
+</translation>
+    </message>
 </context>
 <context>
     <name>FirmwareUpdateTab</name>
@@ -58,8 +129,8 @@
         <translation>Update Firmware</translation>
     </message>
     <message>
-        <source>Press "Update Firmware" to update firmware.</source>
-        <translation>Press "Update Firmware" to update firmware.</translation>
+        <source>Press &quot;Update Firmware&quot; to update firmware.</source>
+        <translation>Press &quot;Update Firmware&quot; to update firmware.</translation>
     </message>
     <message>
         <source>Starting update firmware , pelase wait...</source>
@@ -145,8 +216,8 @@
         <translation>Find black Cartridge.</translation>
     </message>
     <message>
-        <source>Also maybe it's broken or not insert a cartrigde.</source>
-        <translation>Also maybe it's broken or not insert a cartrigde.</translation>
+        <source>Also maybe it&apos;s broken or not insert a cartrigde.</source>
+        <translation>Also maybe it&apos;s broken or not insert a cartrigde.</translation>
     </message>
     <message>
         <source>Cartridge information is not in built-in database.</source>
@@ -161,9 +232,9 @@
         <translation>Debug information: </translation>
     </message>
     <message>
-        <source><byte value="xd" />
+        <source><byte value="xd"/>
 --Cartridge information--</source>
-        <translation><byte value="xd" />
+        <translation><byte value="xd"/>
 --Cartridge information--</translation>
     </message>
     <message>

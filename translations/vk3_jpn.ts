@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="ja_JP" sourcelanguage="en_US">
 <context>
     <name>FamicomThread</name>
@@ -50,6 +51,76 @@
         <source>CHR CRC: 0x</source>
         <translation>CHR CRC：0x</translation>
     </message>
+    <message>
+        <source>Dump CHR finish.</source>
+        <translation>CHRの吸い出しが完了しました。</translation>
+    </message>
+    <message>
+        <source>Dump PRG finish.</source>
+        <translation>PRGの吸い出しが完了しました。</translation>
+    </message>
+    <message>
+        <source>Erase CHR finish.</source>
+        <translation>CHRの消去が完了しました。</translation>
+    </message>
+    <message>
+        <source>Erase PRG finish.</source>
+        <translation>PRGの消去が完了しました。</translation>
+    </message>
+    <message>
+        <source>Flash CHR finish.</source>
+        <translation>CHRの書き込みが完了しました。</translation>
+    </message>
+    <message>
+        <source>Flash PRG finish.</source>
+        <translation>PRGの書き込みが完了しました。</translation>
+    </message>
+    <message>
+        <source>SRAM read finish.</source>
+        <translation>SRAMの読み出しが完了しました。</translation>
+    </message>
+    <message>
+        <source>SRAM write finish.</source>
+        <translation>SRAMへの書き込みが完了しました。</translation>
+    </message>
+    <message>
+        <source>Start dump CHR...</source>
+        <translation>CHRの吸い出しを開始します...</translation>
+    </message>
+    <message>
+        <source>Start dump PRG...</source>
+        <translation>PRGの吸い出しを開始します...</translation>
+    </message>
+    <message>
+        <source>Start erase CHR...</source>
+        <translation>CHRの消去を開始します...</translation>
+    </message>
+    <message>
+        <source>Start erase PRG...</source>
+        <translation>PRGの消去を開始します...</translation>
+    </message>
+    <message>
+        <source>Start flash CHR...</source>
+        <translation>CHRの書き込みを開始します...</translation>
+    </message>
+    <message>
+        <source>Start flash PRG...</source>
+        <translation>PRGの書き込みを開始します...</translation>
+    </message>
+    <message>
+        <source>Start read SRAM...</source>
+        <translation>SRAMの読み出しを開始します...</translation>
+    </message>
+    <message>
+        <source>Start write SRAM...</source>
+        <translation>SRAMへの書き込みを開始します...</translation>
+    </message>
+    <message>
+        <source>dump core script error
+</source>
+        <translation>マッパースクリプトでエラーが発生しました
+</translation>
+    </message>
 </context>
 <context>
     <name>FirmwareUpdateTab</name>
@@ -58,7 +129,7 @@
         <translation>ファームウェア更新</translation>
     </message>
     <message>
-        <source>Press "Update Firmware" to update firmware.</source>
+        <source>Press &quot;Update Firmware&quot; to update firmware.</source>
         <translation>「ファームウェア更新」を押すとファームウェアを更新します。</translation>
     </message>
     <message>
@@ -145,7 +216,7 @@
         <translation>空のカートリッジを検出しました。</translation>
     </message>
     <message>
-        <source>Also maybe it's broken or not insert a cartrigde.</source>
+        <source>Also maybe it&apos;s broken or not insert a cartrigde.</source>
         <translation>カートリッジが壊れているか、挿入されていない可能性もあります。</translation>
     </message>
     <message>
@@ -161,9 +232,9 @@
         <translation>デバッグ情報：</translation>
     </message>
     <message>
-        <source><byte value="xd" />
+        <source><byte value="xd"/>
 --Cartridge information--</source>
-        <translation><byte value="xd" />
+        <translation><byte value="xd"/>
 --カートリッジ情報--</translation>
     </message>
     <message>
