@@ -15,12 +15,20 @@ namespace apptest {
 
 QStringList consoleLines(const Console* console)
 {
+    // "<hr><br>" arrives as three blocks: an empty one, the rule, and one holding the line break.
     QStringList lines;
+    bool afterRule = false;
     for (QTextBlock block = console->document()->begin(); block.isValid(); block = block.next()) {
-        if (block.blockFormat().hasProperty(QTextFormat::BlockTrailingHorizontalRulerWidth))
+        if (block.blockFormat().hasProperty(QTextFormat::BlockTrailingHorizontalRulerWidth)) {
+            if (!lines.isEmpty() && lines.last().isEmpty())
+                lines.removeLast();
             lines << QStringLiteral("<hr>");
-        else
+            afterRule = true;
+            continue;
+        }
+        if (!(afterRule && block.text() == QString(QChar::LineSeparator)))
             lines << block.text();
+        afterRule = false;
     }
     return lines;
 }

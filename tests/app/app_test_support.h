@@ -27,7 +27,8 @@ std::vector<uint8_t> prgWithProbeCrc(uint32_t crc);
 // A cartridge that reads differently every time: a worn contact.
 class FlickeringBoard : public devsim::Board {
 public:
-    uint8_t cpuRead(uint16_t address) override { return static_cast<uint8_t>(address + reads_++); }
+    // Each further pass over the 8 KB window reads one higher.
+    uint8_t cpuRead(uint16_t address) override { return static_cast<uint8_t>(address + reads_++ / 8192); }
     void cpuWrite(uint16_t, uint8_t) override {}
     uint8_t ppuRead(uint16_t) override { return 0; }
     void ppuWrite(uint16_t, uint8_t) override {}

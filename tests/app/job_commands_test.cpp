@@ -1,5 +1,6 @@
 // The four job commands of the FC tab: refusals before a job, the image header check, the probe
 // before the first and later jobs, and whole jobs on the virtual reader.
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QProgressBar>

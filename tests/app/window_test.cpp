@@ -1,5 +1,6 @@
 // The main window, the Update and About tabs, and the translation choice.
 #include <QDir>
+#include <QGroupBox>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
