@@ -14,13 +14,14 @@ function ppu_erase(d, size, unused)
 
 function cpu_flash(d, size, unused)
 {
-    flash_configure(d, 0xD555, 0xAAAA, 0x1555, 0x0AAA);
+    flash_configure(d, 0xD555, 0xAAAA, 0, 0);
     for (local at = 0; at < size; at += STEP)
         prg_flash(d, 0x8000 + at, STEP);
 }
 
 function ppu_flash(d, size, unused)
 {
+    flash_configure(d, 0x1555, 0x0AAA, 0, 0);
     for (local at = 0; at < size; at += STEP)
         chr_flash(d, at, STEP);
 }
