@@ -191,11 +191,11 @@ TEST_P(MapperLibrary, DumpGivesBackTheImage)
     EXPECT_TRUE(busView(board) == powerOn) << "the script must leave the board as it powered on";
 }
 
-TEST_P(MapperLibrary, SaveRamRoundTripsWithoutTouchingTheRest)
+class MapperSaveRam : public MapperLibrary {};
+
+TEST_P(MapperSaveRam, RoundTripsWithoutTouchingTheRest)
 {
     const Case& c = GetParam();
-    if (c.ramSize == 0)
-        GTEST_SKIP() << "no battery RAM on this variant";
     devsim::Board& board = insertBoard(c);
     auto* banked = dynamic_cast<devsim::BankedBoard*>(&board);
     ASSERT_NE(banked, nullptr);
@@ -215,6 +215,16 @@ TEST_P(MapperLibrary, SaveRamRoundTripsWithoutTouchingTheRest)
     EXPECT_TRUE(banked->chr().bytes() == chrBefore) << "CHR must not change";
 }
 
+std::vector<Case> casesWithSaveRam()
+{
+    std::vector<Case> withRam;
+    for (const Case& c : cases())
+        if (c.ramSize != 0)
+            withRam.push_back(c);
+    return withRam;
+}
+
 INSTANTIATE_TEST_SUITE_P(Boards, MapperLibrary, ::testing::ValuesIn(cases()), caseName);
+INSTANTIATE_TEST_SUITE_P(Boards, MapperSaveRam, ::testing::ValuesIn(casesWithSaveRam()), caseName);
 
 } // namespace
