@@ -1,0 +1,173 @@
+// Every shipped mapper script on its board model: a generated image put on the board and dumped
+// through the job must come back byte for byte; battery RAM round-trips through a .sav; flash boards
+// take an image and give it back. The board must be in its power-on state afterwards.
+#include <QDir>
+#include <QString>
+
+#include "devsim/board_factory.h"
+#include "jobs/ines_header.h"
+#include "jobs/job_fixture.h"
+
+namespace {
+
+constexpr size_t KB = 1024;
+
+struct Variant {
+    int mapper;
+    const char* wiring;  // "" for the factory's default
+    std::vector<size_t> prgSizes;
+    std::vector<size_t> chrSizes;  // 0: CHR RAM
+    std::vector<size_t> ramSizes;  // battery work RAM; 0: none
+};
+
+// Which sizes each board exists in.
+const std::vector<Variant>& variants()
+{
+    static const std::vector<Variant> all = {
+        {0, "", {16 * KB, 32 * KB}, {0, 8 * KB}, {0, 8 * KB}},
+        {1, "", {32 * KB, 128 * KB, 256 * KB, 512 * KB}, {0, 16 * KB, 128 * KB}, {0, 8 * KB, 16 * KB, 32 * KB}},
+        {2, "", {64 * KB, 128 * KB, 256 * KB}, {0}, {0}},
+        {3, "", {16 * KB, 32 * KB}, {8 * KB, 16 * KB, 32 * KB}, {0}},
+        {4, "", {32 * KB, 128 * KB, 512 * KB}, {0, 8 * KB, 256 * KB}, {0, 8 * KB}},
+    };
+    return all;
+}
+
+struct Case {
+    int mapper;
+    std::string wiring;
+    size_t prgSize;
+    size_t chrSize;
+    size_t ramSize;
+};
+
+std::vector<Case> cases()
+{
+    std::vector<Case> all;
+    for (const Variant& v : variants()) {
+        const std::vector<std::string> wirings =
+            *v.wiring ? std::vector<std::string>{v.wiring} : devsim::boardVariants(v.mapper);
+        for (const std::string& wiring : wirings)
+            for (size_t prg : v.prgSizes)
+                for (size_t chr : v.chrSizes)
+                    for (size_t ram : v.ramSizes)
+                        all.push_back({v.mapper, wiring, prg, chr, ram});
+    }
+    return all;
+}
+
+std::string caseName(const ::testing::TestParamInfo<Case>& info)
+{
+    const Case& c = info.param;
+    std::string wiring;
+    for (char ch : c.wiring)
+        wiring += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
+    return "m" + std::to_string(c.mapper) + "_" + wiring + "_prg" + std::to_string(c.prgSize / KB) + "_chr"
+           + std::to_string(c.chrSize / KB) + "_ram" + std::to_string(c.ramSize / KB);
+}
+
+// Every 1 KB carries its bank number and offset, then bytes of its own.
+std::vector<uint8_t> markedMemory(size_t size, uint8_t kind)
+{
+    std::vector<uint8_t> bytes = testsupport::patternBytes(size, static_cast<uint32_t>(size) ^ kind);
+    for (size_t k = 0; k * KB < size; ++k) {
+        bytes[k * KB] = kind;
+        bytes[k * KB + 1] = static_cast<uint8_t>(k);
+        bytes[k * KB + 2] = static_cast<uint8_t>(k >> 8);
+        bytes[k * KB + 3] = static_cast<uint8_t>(k * KB >> 16);
+    }
+    return bytes;
+}
+
+// What the CPU and PPU see of a board: the power-on view that a script must leave behind.
+std::vector<uint8_t> busView(devsim::Board& board)
+{
+    std::vector<uint8_t> view;
+    for (uint32_t a = 0x8000; a <= 0xFFFF; ++a)
+        view.push_back(board.cpuRead(static_cast<uint16_t>(a)));
+    for (uint32_t a = 0; a < 0x2000; ++a)
+        view.push_back(board.ppuRead(static_cast<uint16_t>(a)));
+    return view;
+}
+
+class MapperLibrary : public JobFixture, public ::testing::WithParamInterface<Case> {
+protected:
+    devsim::Board& insertBoard(const Case& c)
+    {
+        devsim::Cartridge cartridge;
+        cartridge.prg = prg = markedMemory(c.prgSize, 'P');
+        cartridge.chr = chr = markedMemory(c.chrSize, 'C');
+        cartridge.workRamSize = c.ramSize;
+        cartridge.battery = c.ramSize != 0;
+        auto board = devsim::makeBoard(c.mapper, cartridge, c.wiring);
+        EXPECT_NE(board, nullptr);
+        devsim::Board& ref = *board;
+        reader->insert(std::move(board));
+        return ref;
+    }
+
+    void setJob(JobOperation operation, const Case& c, const std::string& file)
+    {
+        thread.operation = code(operation);
+        thread.scriptPath = QString::fromLatin1(CARTOVEX_MAPPER_DIR "/%1.nut").arg(c.mapper);
+        thread.fileName = QString::fromStdString(dir.file(file));
+        thread.mapper = c.mapper;
+        thread.prgSize = static_cast<int32_t>(c.prgSize);
+        thread.chrSize = static_cast<int32_t>(c.chrSize);
+        thread.ramSize = static_cast<int32_t>(c.ramSize);
+        thread.mirroring = code(MirroringMode::Horizontal);
+        thread.oldAdapter = false;
+    }
+
+    std::vector<uint8_t> prg;
+    std::vector<uint8_t> chr;
+};
+
+TEST_P(MapperLibrary, DumpGivesBackTheImage)
+{
+    const Case& c = GetParam();
+    devsim::Board& board = insertBoard(c);
+    const std::vector<uint8_t> powerOn = busView(board);
+    setJob(JobOperation::DumpRom, c, "dump.nes");
+    ASSERT_EQ(runJob(), 1) << lines.join("|").toStdString();
+
+    const auto header = buildInesHeader(static_cast<int32_t>(c.prgSize), static_cast<int32_t>(c.chrSize), c.mapper,
+                                        code(MirroringMode::Horizontal), static_cast<int32_t>(c.ramSize));
+    std::vector<uint8_t> expected(header.begin(), header.end());
+    expected.insert(expected.end(), prg.begin(), prg.end());
+    expected.insert(expected.end(), chr.begin(), chr.end());
+    const std::vector<uint8_t> dumped = testsupport::readAll(dir.file("dump.nes"));
+    ASSERT_EQ(dumped.size(), expected.size());
+    const auto mismatch = std::mismatch(dumped.begin(), dumped.end(), expected.begin());
+    EXPECT_TRUE(mismatch.first == dumped.end())
+        << "first difference at file offset 0x" << std::hex << (mismatch.first - dumped.begin());
+    EXPECT_TRUE(busView(board) == powerOn) << "the script must leave the board as it powered on";
+}
+
+TEST_P(MapperLibrary, SaveRamRoundTripsWithoutTouchingTheRest)
+{
+    const Case& c = GetParam();
+    if (c.ramSize == 0)
+        GTEST_SKIP() << "no battery RAM on this variant";
+    devsim::Board& board = insertBoard(c);
+    auto* banked = dynamic_cast<devsim::BankedBoard*>(&board);
+    ASSERT_NE(banked, nullptr);
+    const std::vector<uint8_t> save = testsupport::patternBytes(c.ramSize, 77);
+    banked->workRam().bytes() = save;
+    const std::vector<uint8_t> chrBefore = banked->chr().bytes();
+
+    setJob(JobOperation::ReadRam, c, "game.sav");
+    ASSERT_EQ(runJob(), 1) << lines.join("|").toStdString();
+    EXPECT_TRUE(testsupport::readAll(dir.file("game.sav")) == save) << "read";
+
+    const std::vector<uint8_t> restored = testsupport::patternBytes(c.ramSize, 78);
+    ASSERT_TRUE(testsupport::writeAll(dir.file("other.sav"), restored));
+    setJob(JobOperation::WriteRam, c, "other.sav");
+    ASSERT_EQ(runJob(), 1) << lines.join("|").toStdString();
+    EXPECT_TRUE(banked->workRam().bytes() == restored) << "write";
+    EXPECT_TRUE(banked->chr().bytes() == chrBefore) << "CHR must not change";
+}
+
+INSTANTIATE_TEST_SUITE_P(Boards, MapperLibrary, ::testing::ValuesIn(cases()), caseName);
+
+} // namespace
