@@ -8,6 +8,8 @@
 #include <ctime>
 #include <fcntl.h>
 #include <mutex>
+#include <pthread.h>
+#include <signal.h>
 #include <strings.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -337,10 +339,22 @@ bool FuseVolume::serve()
     fuse_session* session = fuse_get_session(fuse_);
     if (fuse_set_signal_handlers(session) != 0)
         return false;
+    sigset_t stopSignals = FuseVolume::stopSignals();
+    pthread_sigmask(SIG_UNBLOCK, &stopSignals, nullptr);
     fuse_loop(fuse_);
     fuse_remove_signal_handlers(session);
     unmount();
     return true;
+}
+
+sigset_t FuseVolume::stopSignals()
+{
+    sigset_t set;
+    sigemptyset(&set);
+    sigaddset(&set, SIGINT);
+    sigaddset(&set, SIGTERM);
+    sigaddset(&set, SIGHUP);
+    return set;
 }
 
 void FuseVolume::start()

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <signal.h>
 #include <string>
 #include <thread>
 
@@ -28,8 +29,11 @@ public:
     // false with a reason in error when the folder cannot be mounted.
     bool mount(const std::string& mountPoint, const MountOptions& options, std::string* error);
     // Serves requests on this thread until SIGINT, SIGTERM or SIGHUP, or an outside unmount, then
-    // unmounts. false when the signal handlers could not be installed.
+    // unmounts. false when the signal handlers could not be installed. Block stopSignals() before
+    // mount() so that a signal in between cannot end the process with the folder still mounted;
+    // serve() unblocks them once its handlers are in place.
     bool serve();
+    static sigset_t stopSignals();
     // Serves requests on a thread of its own until unmount() (tests and benchmarks).
     void start();
     void unmount();

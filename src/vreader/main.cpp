@@ -1,5 +1,7 @@
 // cartovex-vreader MOUNTPOINT --image FILE.nes: the virtual reader as a mounted folder.
 #include <cstdio>
+#include <pthread.h>
+#include <signal.h>
 
 #include <QCoreApplication>
 #include <QCommandLineParser>
@@ -94,6 +96,8 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "cartovex-vreader: %s\n", reason.c_str());
         return 1;
     }
+    const sigset_t stopSignals = vreader::FuseVolume::stopSignals();
+    pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
     vreader::FuseVolume volume(cartridge.reader);
     vreader::MountOptions mountOptions;
     mountOptions.allowOther = parser.isSet(allowOther);
