@@ -18,9 +18,10 @@
 #include "cli/progress_report.h"
 #include "device/device_link.h"
 #include "jobs/famicom_thread.h"
-#include "jobs/identification.h"
+#include "app/identification.h"
+#include "app/job_setup.h"
+#include "cli/desktop_texts.h"
 #include "jobs/ines_header.h"
-#include "jobs/job_preparation.h"
 #include "platform/volumes.h"
 
 namespace cli {
@@ -132,14 +133,14 @@ private:
         return found ? kSuccess : kNoReader;
     }
 
-    static int statusFor(IdentifyStatus status)
+    static int statusFor(IdentifyOutcome status)
     {
         switch (status) {
-        case IdentifyStatus::NoDevice:
+        case IdentifyOutcome::NoDevice:
             return kNoReader;
-        case IdentifyStatus::InitFailed:
-        case IdentifyStatus::ReadFailed:
-        case IdentifyStatus::Unstable:
+        case IdentifyOutcome::InitFailed:
+        case IdentifyOutcome::ReadFailed:
+        case IdentifyOutcome::Unstable:
             return kJobFailed;
         default:
             return kSuccess;
@@ -156,7 +157,7 @@ private:
 
     int info()
     {
-        return statusFor(identify().status);
+        return statusFor(identify().outcome);
     }
 
     // The settings a known cartridge gives, as "Info" puts them into the settings box, under the
@@ -164,8 +165,8 @@ private:
     bool takeDatabaseSettings(int* status)
     {
         const Identification result = identify();
-        if (result.status != IdentifyStatus::Known) {
-            *status = statusFor(result.status);
+        if (result.outcome != IdentifyOutcome::Known) {
+            *status = statusFor(result.outcome);
             if (*status == kSuccess) {
                 say(QStringLiteral("The cartridge is not in the database: give its settings with --mapper, --prg, "
                                    "--chr (and --mirroring, --ram)."));
@@ -173,7 +174,7 @@ private:
             }
             return false;
         }
-        const CartridgeSettings db = settingsFor(result.info);
+        const CartridgeInfo& db = result.info;
         // A value the settings box has no row for leaves the setting as it was.
         if (!request_.mapper && db.mapper >= 0 && db.mapper <= 255)
             settings_.mapper = db.mapper;
@@ -184,7 +185,7 @@ private:
         if (!request_.mirroring)
             settings_.mirroring = db.mirroring;
         if (!request_.ramSize)
-            settings_.ramSize = db.ramSize;
+            settings_.ramSize = result.ramSize;
         say(QStringLiteral("Using the database's settings: mapper %1, PRG %2, CHR %3, mirroring %4, RAM %5.")
                 .arg(settings_.mapper)
                 .arg(sizeText(settings_.prgSize), sizeText(settings_.chrSize), mirroringText(settings_.mirroring),
@@ -192,23 +193,28 @@ private:
         return true;
     }
 
-    // Prepares the job and says why not when it cannot start; the exit status, or -1 to go on.
+    QString scriptPath() const
+    {
+        return scriptsFolder_ + QLatin1Char('/') + QString::number(settings_.mapper) + QStringLiteral(".nut");
+    }
+
+    // As the desktop's preparation: the script must exist, the settings go into the job record,
+    // and the reader is found, initialised and probed. The exit status, or -1 to go on.
     int prepare(JobOperation operation, const QString& fileName)
     {
-        const PrepareStatus status = prepareJobRecord(thread_, scriptsFolder_, settings_, fileName);
-        for (const QString& line : preparationLines(status, mapperScriptPath(scriptsFolder_, settings_.mapper)))
-            say(line);
-        switch (status) {
-        case PrepareStatus::Ready:
-            break;
-        case PrepareStatus::NoDevice:
-            return kNoReader;
-        case PrepareStatus::NoFileName:
-            return kUsageError;
-        case PrepareStatus::NoScript:
-        case PrepareStatus::InitFailed:
+        if (!QFileInfo::exists(scriptPath())) {
+            for (const QString& line : missingScriptLines(scriptPath()))
+                say(line);
             return kJobFailed;
         }
+        fillJob(thread_, settings_, fileName, scriptPath());
+        uint32_t probeCrc = 0;
+        const ProbeOutcome outcome = probeCartridge(settings_.oldAdapter, &probeCrc);
+        if (outcome != ProbeOutcome::Ready) {
+            say(probeMessage(outcome));
+            return outcome == ProbeOutcome::NoDevice ? kNoReader : kJobFailed;
+        }
+        thread_.probeCrc = probeCrc;
         thread_.operation = code(operation);
         return -1;
     }
@@ -277,10 +283,10 @@ private:
             const TitleEntry& row = titleTable[i];
             if (row.prgCrc32 != prgCrc)
                 continue;
-            say(QCoreApplication::translate("MainTab", "Title: ") + QString::fromUtf16(row.englishTitle).trimmed());
-            say(QCoreApplication::translate("MainTab", "Description: ") + QString::fromUtf16(row.localTitle));
-            say(QCoreApplication::translate("MainTab", "Publisher: ") + QString::fromUtf16(row.publisher));
-            say(QCoreApplication::translate("MainTab", "Year: ") + QString::fromUtf16(row.date));
+            say(label("Title: ") + QString::fromUtf16(row.englishTitle).trimmed());
+            say(label("Description: ") + QString::fromUtf16(row.localTitle));
+            say(label("Publisher: ") + QString::fromUtf16(row.publisher));
+            say(label("Year: ") + QString::fromUtf16(row.date));
             return;
         }
     }
@@ -306,9 +312,9 @@ private:
     {
         const QString file = QFileInfo(request_.file).absoluteFilePath();
         int32_t mapper = 0;
-        const FlashFileStatus check = checkFlashFile(file, &mapper);
-        if (check != FlashFileStatus::Ready) {
-            say(flashFileMessage(check));
+        const ImageCheck check = checkImageHeader(file, &mapper);
+        if (check != ImageCheck::Accepted) {
+            say(imageCheckMessage(check));
             return kJobFailed;
         }
         // As the desktop does: the image's mapper picks the script.
