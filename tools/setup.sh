@@ -125,3 +125,7 @@ if ! (cd "$rom_cache" && sha256sum --quiet -c "$project_dir/tests/cartdb/homebre
     exit 1
 fi
 say "homebrew test images ready in .cache/roms"
+
+# ---- command line and mountable virtual reader: libfuse3 to build it, fuse3 to mount it ----
+install_packages libfuse3-dev fuse3
+say "libfuse3 $(pkg-config --modversion fuse3) ready"

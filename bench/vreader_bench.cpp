@@ -1,0 +1,121 @@
+// The largest dump (2048 KB PRG + 1024 KB CHR) as a whole job, once against the virtual reader in
+// process and once through the same reader mounted with FUSE, in the same run.
+#include <chrono>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include "device/device_link.h"
+#include "devsim/virtual_reader.h"
+#include "jobs/famicom_thread.h"
+#include "vreader/fuse_volume.h"
+
+namespace {
+
+constexpr uint32_t kPrgSize = 2048 * 1024;
+constexpr uint32_t kChrSize = 1024 * 1024;
+constexpr int kRounds = 5;
+
+// $8000 picks the 32 KB PRG bank, $8001 the 8 KB CHR bank (the job benchmark's board and script).
+class BankedBoard : public devsim::Board {
+public:
+    BankedBoard() : prg_(kPrgSize), chr_(kChrSize)
+    {
+        uint32_t x = 12345;
+        for (auto* memory : {&prg_, &chr_})
+            for (uint8_t& byte : *memory) {
+                x = x * 1103515245u + 12345u;
+                byte = static_cast<uint8_t>(x >> 16);
+            }
+    }
+    uint8_t cpuRead(uint16_t address) override
+    {
+        return address >= 0x8000 ? prg_[prgBank_ * 0x8000u + (address - 0x8000u)] : 0xFF;
+    }
+    void cpuWrite(uint16_t address, uint8_t value) override
+    {
+        if (address == 0x8000)
+            prgBank_ = value % (kPrgSize / 0x8000);
+        else if (address == 0x8001)
+            chrBank_ = value % (kChrSize / 0x2000);
+    }
+    uint8_t ppuRead(uint16_t address) override { return address < 0x2000 ? chr_[chrBank_ * 0x2000u + address] : 0xFF; }
+    void ppuWrite(uint16_t, uint8_t) override {}
+
+private:
+    std::vector<uint8_t> prg_;
+    std::vector<uint8_t> chr_;
+    uint32_t prgBank_ = 0;
+    uint32_t chrBank_ = 0;
+};
+
+// Milliseconds of the fastest of kRounds dump jobs on the drive installed now; -1 if one failed.
+double timeDump(const QString& file)
+{
+    FamicomThread thread;
+    thread.operation = code(JobOperation::DumpRom);
+    thread.scriptPath = QStringLiteral(CARTOVEX_BENCH_SCRIPT);
+    thread.fileName = file;
+    thread.mapper = 1;
+    thread.prgSize = kPrgSize;
+    thread.chrSize = kChrSize;
+    int result = 0;
+    QObject::connect(&thread, &FamicomThread::error, [&result](int err) { result = err; });
+    double best = -1;
+    for (int i = 0; i < kRounds; ++i) {
+        const auto start = std::chrono::steady_clock::now();
+        thread.start();
+        thread.wait();
+        const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        if (result != 1)
+            return -1;
+        best = best < 0 || ms < best ? ms : best;
+    }
+    return best;
+}
+
+} // namespace
+
+int main()
+{
+    QTemporaryDir dir;
+    auto reader = std::make_shared<devsim::VirtualReader>(std::make_unique<BankedBoard>());
+    const QString file = dir.filePath(QStringLiteral("big.nes"));
+
+    platform::Drive inProcess;
+    inProcess.letter = 'F';
+    inProcess.volume = reader;
+    platform::overrideDrives({inProcess});
+    const double inProcessMs = timeDump(file);
+
+    std::string reason;
+    if (!vreader::fuseUsable(&reason)) {
+        std::printf("in process: %.1f ms; mounted: skipped (%s)\n", inProcessMs, reason.c_str());
+        return 0;
+    }
+    const QString mountPoint = dir.filePath(QStringLiteral("mnt"));
+    QDir().mkpath(mountPoint);
+    vreader::FuseVolume volume(reader);
+    std::string error;
+    if (!volume.mount(mountPoint.toStdString(), {}, &error)) {
+        std::printf("cannot mount: %s\n", error.c_str());
+        return 1;
+    }
+    volume.start();
+    platform::Drive mounted;
+    mounted.letter = 'F';
+    mounted.rootFolder = mountPoint.toStdString();
+    platform::overrideDrives({mounted});
+    const double mountedMs = timeDump(file);
+    platform::restoreSystemDrives();
+    volume.unmount();
+
+    std::printf("dump of 2048 KB PRG + 1024 KB CHR, best of %d:\n", kRounds);
+    std::printf("  in process:            %8.1f ms\n", inProcessMs);
+    std::printf("  through the FUSE mount: %8.1f ms (%.1fx)\n", mountedMs, mountedMs / inProcessMs);
+    return inProcessMs < 0 || mountedMs < 0 ? 1 : 0;
+}

@@ -1,0 +1,26 @@
+// cartovex-cli: the reader's jobs from a shell, for scripts and machines without a desktop.
+#include <cstdio>
+
+#include <QCoreApplication>
+
+#include "cli/cli_commands.h"
+#include "cli/cli_request.h"
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("cartovex-cli"));
+    cli::Request request;
+    QString message;
+    switch (cli::parseRequest(QCoreApplication::arguments(), &request, &message)) {
+    case cli::ParseResult::Help:
+        std::fputs(message.toLocal8Bit().constData(), stdout);
+        return cli::kSuccess;
+    case cli::ParseResult::UsageError:
+        std::fprintf(stderr, "cartovex-cli: %s\n", message.toLocal8Bit().constData());
+        return cli::kUsageError;
+    case cli::ParseResult::Ok:
+        break;
+    }
+    return cli::runRequest(request);
+}

@@ -1,0 +1,394 @@
+#define FUSE_USE_VERSION 35
+#include "vreader/fuse_volume.h"
+
+#include <fuse.h>
+
+#include <cerrno>
+#include <cstring>
+#include <ctime>
+#include <fcntl.h>
+#include <mutex>
+#include <pthread.h>
+#include <signal.h>
+#include <strings.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+#include "device/command_sector.h"
+#include "device/device_link.h"
+
+namespace vreader {
+
+struct FuseVolume::State {
+    std::shared_ptr<devsim::VirtualReader> reader;
+    std::mutex mutex;
+    uint64_t commandLength = 0;  // what a stat of the command file reports
+    time_t mountTime = 0;
+};
+
+namespace {
+
+enum class Entry { Root, Command, Status, DataWindow, None };
+
+const char* const kNames[] = {device::kCommandFile, device::kStatusFile, device::kDataWindow};
+
+// The device's FAT volume does not care about case.
+Entry entryOf(const char* path)
+{
+    if (std::strcmp(path, "/") == 0)
+        return Entry::Root;
+    if (path[0] != '/')
+        return Entry::None;
+    if (strcasecmp(path + 1, device::kCommandFile) == 0)
+        return Entry::Command;
+    if (strcasecmp(path + 1, device::kStatusFile) == 0)
+        return Entry::Status;
+    if (strcasecmp(path + 1, device::kDataWindow) == 0)
+        return Entry::DataWindow;
+    return Entry::None;
+}
+
+const char* nameOf(Entry entry)
+{
+    switch (entry) {
+    case Entry::Command:
+        return device::kCommandFile;
+    case Entry::Status:
+        return device::kStatusFile;
+    case Entry::DataWindow:
+        return device::kDataWindow;
+    default:
+        return "";
+    }
+}
+
+FuseVolume::State& state()
+{
+    return *static_cast<FuseVolume::State*>(fuse_get_context()->private_data);
+}
+
+// Bytes of the command file that have not yet made a whole sector; the kernel splits large writes
+// at page multiples, so this only fills when a writer sends odd lengths.
+struct OpenCommandFile {
+    std::vector<uint8_t> pending;
+};
+
+void* onInit(fuse_conn_info* conn, fuse_config* config)
+{
+    // Every read and write must reach the reader: no page cache, no cached sizes or names.
+    config->direct_io = 1;
+    config->kernel_cache = 0;
+    config->attr_timeout = 0;
+    config->entry_timeout = 0;
+    config->negative_timeout = 0;
+    // Commands are carried out in the order the writer sent them, one chunk after the other.
+    conn->want &= ~(FUSE_CAP_ASYNC_DIO | FUSE_CAP_WRITEBACK_CACHE | FUSE_CAP_ASYNC_READ);
+    return fuse_get_context()->private_data;
+}
+
+int onGetattr(const char* path, struct stat* st, fuse_file_info*)
+{
+    FuseVolume::State& s = state();
+    std::memset(st, 0, sizeof *st);
+    st->st_uid = getuid();
+    st->st_gid = getgid();
+    st->st_mtime = st->st_atime = st->st_ctime = s.mountTime;
+    const Entry entry = entryOf(path);
+    switch (entry) {
+    case Entry::Root:
+        st->st_mode = S_IFDIR | 0755;
+        st->st_nlink = 2;
+        return 0;
+    case Entry::Command: {
+        std::lock_guard<std::mutex> lock(s.mutex);
+        st->st_mode = S_IFREG | 0666;
+        st->st_size = static_cast<off_t>(s.commandLength);
+        break;
+    }
+    case Entry::Status:
+        if (!s.reader->hasFile(device::kStatusFile))
+            return -ENOENT;
+        st->st_mode = S_IFREG | 0444;
+        st->st_size = devsim::VirtualReader::kStatusFileSize;
+        break;
+    case Entry::DataWindow:
+        st->st_mode = S_IFREG | 0444;
+        st->st_size = devsim::VirtualReader::kDataWindowSize;
+        break;
+    case Entry::None:
+        return -ENOENT;
+    }
+    st->st_nlink = 1;
+    st->st_blksize = 512;
+    st->st_blocks = (st->st_size + 511) / 512;
+    return 0;
+}
+
+int onReaddir(const char* path, void* buffer, fuse_fill_dir_t fill, off_t, fuse_file_info*, fuse_readdir_flags)
+{
+    if (entryOf(path) != Entry::Root)
+        return -ENOTDIR;
+    fill(buffer, ".", nullptr, 0, static_cast<fuse_fill_dir_flags>(0));
+    fill(buffer, "..", nullptr, 0, static_cast<fuse_fill_dir_flags>(0));
+    for (const char* name : kNames) {
+        if (state().reader->hasFile(name))
+            fill(buffer, name, nullptr, 0, static_cast<fuse_fill_dir_flags>(0));
+    }
+    return 0;
+}
+
+int openEntry(const char* path, fuse_file_info* fi, bool creating)
+{
+    FuseVolume::State& s = state();
+    const Entry entry = entryOf(path);
+    const bool writing = (fi->flags & O_ACCMODE) != O_RDONLY;
+    fi->direct_io = 1;
+    fi->keep_cache = 0;
+    switch (entry) {
+    case Entry::Command:
+        if (writing) {
+            if (!s.reader->beginWrite(device::kCommandFile))
+                return -EACCES;
+            fi->fh = reinterpret_cast<uint64_t>(new OpenCommandFile);
+            if (creating || (fi->flags & O_TRUNC)) {
+                std::lock_guard<std::mutex> lock(s.mutex);
+                s.commandLength = 0;
+            }
+        }
+        return 0;
+    case Entry::Status:
+    case Entry::DataWindow:
+        if (writing || creating)
+            return -EACCES;
+        if (!s.reader->hasFile(nameOf(entry)))
+            return -ENOENT;
+        return 0;
+    case Entry::Root:
+        return -EISDIR;
+    case Entry::None:
+        break;
+    }
+    // Nothing else can be created on the reader's drive.
+    return creating ? -EACCES : -ENOENT;
+}
+
+int onOpen(const char* path, fuse_file_info* fi)
+{
+    return openEntry(path, fi, false);
+}
+
+int onCreate(const char* path, mode_t, fuse_file_info* fi)
+{
+    return openEntry(path, fi, true);
+}
+
+int onRead(const char* path, char* buffer, size_t size, off_t offset, fuse_file_info*)
+{
+    const Entry entry = entryOf(path);
+    if (entry == Entry::Command)
+        return 0;  // the command file reads as empty: the device keeps nothing there
+    if (entry != Entry::Status && entry != Entry::DataWindow)
+        return -ENOENT;
+    const int64_t got = state().reader->readAt(nameOf(entry), static_cast<uint64_t>(offset),
+                                               reinterpret_cast<uint8_t*>(buffer), static_cast<uint32_t>(size));
+    return got < 0 ? -EIO : static_cast<int>(got);
+}
+
+int onWrite(const char* path, const char* data, size_t size, off_t offset, fuse_file_info* fi)
+{
+    if (entryOf(path) != Entry::Command || !fi->fh)
+        return -EACCES;
+    FuseVolume::State& s = state();
+    auto* open = reinterpret_cast<OpenCommandFile*>(fi->fh);
+    const auto* bytes = reinterpret_cast<const uint8_t*>(data);
+    // Each write is carried out before it returns, so the writer's next access sees its effect.
+    std::vector<uint8_t>& pending = open->pending;
+    pending.insert(pending.end(), bytes, bytes + size);
+    const size_t whole = pending.size() - pending.size() % sector::kSize;
+    if (whole) {
+        if (s.reader->writeAt(device::kCommandFile, static_cast<uint64_t>(offset), pending.data(),
+                              static_cast<uint32_t>(whole))
+            < 0)
+            return -EIO;
+        pending.erase(pending.begin(), pending.begin() + static_cast<std::ptrdiff_t>(whole));
+    }
+    std::lock_guard<std::mutex> lock(s.mutex);
+    s.commandLength = std::max<uint64_t>(s.commandLength, static_cast<uint64_t>(offset) + size);
+    return static_cast<int>(size);
+}
+
+int onTruncate(const char* path, off_t size, fuse_file_info*)
+{
+    if (entryOf(path) != Entry::Command)
+        return -EACCES;
+    FuseVolume::State& s = state();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    s.commandLength = static_cast<uint64_t>(size);
+    return 0;
+}
+
+int onRelease(const char* path, fuse_file_info* fi)
+{
+    if (entryOf(path) == Entry::Command && fi->fh) {
+        // A trailing part of a sector is never carried out, as the device ignores it.
+        delete reinterpret_cast<OpenCommandFile*>(fi->fh);
+        fi->fh = 0;
+    }
+    return 0;
+}
+
+int onFsync(const char*, int, fuse_file_info*)
+{
+    return 0;  // every write is carried out before it returns
+}
+
+int onChmod(const char* path, mode_t, fuse_file_info*)
+{
+    return entryOf(path) == Entry::None ? -ENOENT : 0;
+}
+
+int onChown(const char* path, uid_t, gid_t, fuse_file_info*)
+{
+    return entryOf(path) == Entry::None ? -ENOENT : 0;
+}
+
+int onUtimens(const char* path, const timespec*, fuse_file_info*)
+{
+    return entryOf(path) == Entry::None ? -ENOENT : 0;
+}
+
+int onStatfs(const char*, struct statvfs* st)
+{
+    std::memset(st, 0, sizeof *st);
+    st->f_bsize = 512;
+    st->f_frsize = 512;
+    st->f_namemax = 255;
+    return 0;
+}
+
+fuse_operations operations()
+{
+    fuse_operations ops{};
+    ops.init = onInit;
+    ops.getattr = onGetattr;
+    ops.readdir = onReaddir;
+    ops.open = onOpen;
+    ops.create = onCreate;
+    ops.read = onRead;
+    ops.write = onWrite;
+    ops.truncate = onTruncate;
+    ops.release = onRelease;
+    ops.fsync = onFsync;
+    ops.chmod = onChmod;
+    ops.chown = onChown;
+    ops.utimens = onUtimens;
+    ops.statfs = onStatfs;
+    return ops;
+}
+
+} // namespace
+
+FuseVolume::FuseVolume(std::shared_ptr<devsim::VirtualReader> reader) : state_(std::make_unique<State>())
+{
+    state_->reader = std::move(reader);
+    state_->mountTime = std::time(nullptr);
+}
+
+FuseVolume::~FuseVolume()
+{
+    unmount();
+}
+
+bool FuseVolume::mount(const std::string& mountPoint, const MountOptions& options, std::string* error)
+{
+    if (fuse_) {
+        *error = "already mounted at " + mountPoint_;
+        return false;
+    }
+    std::vector<std::string> words = {"cartovex-vreader", "-o", "fsname=cartovex,subtype=cartovex-vreader"};
+    if (options.allowOther) {
+        words.push_back("-o");
+        words.push_back("allow_other");
+    }
+    std::vector<char*> argv;
+    for (std::string& word : words)
+        argv.push_back(word.data());
+    fuse_args args = FUSE_ARGS_INIT(static_cast<int>(argv.size()), argv.data());
+    const fuse_operations ops = operations();
+    fuse* f = fuse_new(&args, &ops, sizeof ops, state_.get());
+    fuse_opt_free_args(&args);
+    if (!f) {
+        *error = "the FUSE options were refused";
+        return false;
+    }
+    if (fuse_mount(f, mountPoint.c_str()) != 0) {
+        fuse_destroy(f);
+        *error = "cannot mount " + mountPoint + " (is /dev/fuse usable and the folder empty?)";
+        return false;
+    }
+    fuse_ = f;
+    mountPoint_ = mountPoint;
+    return true;
+}
+
+bool FuseVolume::serve()
+{
+    if (!fuse_)
+        return false;
+    fuse_session* session = fuse_get_session(fuse_);
+    if (fuse_set_signal_handlers(session) != 0)
+        return false;
+    sigset_t stopSignals = FuseVolume::stopSignals();
+    pthread_sigmask(SIG_UNBLOCK, &stopSignals, nullptr);
+    fuse_loop(fuse_);
+    fuse_remove_signal_handlers(session);
+    unmount();
+    return true;
+}
+
+sigset_t FuseVolume::stopSignals()
+{
+    sigset_t set;
+    sigemptyset(&set);
+    sigaddset(&set, SIGINT);
+    sigaddset(&set, SIGTERM);
+    sigaddset(&set, SIGHUP);
+    return set;
+}
+
+void FuseVolume::start()
+{
+    if (fuse_ && !loop_.joinable())
+        loop_ = std::thread([f = fuse_] { fuse_loop(f); });
+}
+
+void FuseVolume::unmount()
+{
+    if (!fuse_)
+        return;
+    // Detaching the mount ends the kernel's connection, which ends a loop blocked on it.
+    fuse_exit(fuse_);
+    fuse_unmount(fuse_);
+    if (loop_.joinable())
+        loop_.join();
+    fuse_destroy(fuse_);
+    fuse_ = nullptr;
+}
+
+bool fuseUsable(std::string* reason)
+{
+    const int fd = ::open("/dev/fuse", O_RDWR | O_CLOEXEC);
+    if (fd < 0) {
+        *reason = std::string("/dev/fuse cannot be opened: ") + std::strerror(errno);
+        return false;
+    }
+    ::close(fd);
+    if (getuid() != 0 && access("/usr/bin/fusermount3", X_OK) != 0 && access("/bin/fusermount3", X_OK) != 0) {
+        *reason = "fusermount3 is missing (install fuse3)";
+        return false;
+    }
+    return true;
+}
+
+} // namespace vreader

@@ -1,0 +1,229 @@
+// cartovex-cli as a user runs it: a separate process against a mounted virtual reader.
+#include <gtest/gtest.h>
+
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+
+#include "devsim/board_factory.h"
+#include "devsim/flash_nrom.h"
+#include "devsim/sim_clock.h"
+#include "support/temp_dir.h"
+#include "vreader/mounted_reader.h"
+
+namespace {
+
+using testsupport::MountedReader;
+
+struct CliRun {
+    int status = -1;
+    QStringList out;  // stdout lines
+    QStringList err;  // stderr lines
+};
+
+CliRun runCli(QStringList arguments)
+{
+    QProcess process;
+    process.start(QStringLiteral(CARTOVEX_CLI_PROGRAM), arguments);
+    CliRun run;
+    if (!process.waitForFinished(120000)) {
+        process.kill();
+        process.waitForFinished();
+        ADD_FAILURE() << "cartovex-cli did not finish: " << arguments.join(' ').toStdString();
+        return run;
+    }
+    run.status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    run.out = QString::fromLocal8Bit(process.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+    run.err = QString::fromLocal8Bit(process.readAllStandardError()).split('\n', Qt::SkipEmptyParts);
+    return run;
+}
+
+std::string text(const QStringList& lines)
+{
+    return lines.join('\n').toStdString();
+}
+
+std::vector<uint8_t> inesImage(uint8_t prgBanks, uint8_t chrBanks, uint8_t flags6, uint32_t seed)
+{
+    std::vector<uint8_t> image = {'N', 'E', 'S', 0x1A, prgBanks, chrBanks, flags6, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    const auto data = testsupport::patternBytes(prgBanks * 16384u + chrBanks * 8192u, seed);
+    image.insert(image.end(), data.begin(), data.end());
+    return image;
+}
+
+const QString kScripts = QStringLiteral(CARTOVEX_CLI_TEST_SCRIPTS);
+
+TEST(CliUsage, EveryMistakeGivesExitTwoAndOneLine)
+{
+    const std::vector<QStringList> cases = {
+        {},
+        {"bogus"},
+        {"dump"},
+        {"info", "extra.nes"},
+        {"dump", "out.nes", "--prg", "24"},
+        {"dump", "out.nes", "--chr", "2048"},
+        {"dump", "out.nes", "--mapper", "256"},
+        {"dump", "out.nes", "--mirroring", "diagonal"},
+        {"read-ram", "out.sav", "--ram", "4"},
+        {"read-ram", "out.sav", "--verify"},
+        {"info", "--no-such-option"},
+    };
+    for (const QStringList& arguments : cases) {
+        const CliRun run = runCli(arguments);
+        EXPECT_EQ(run.status, 2) << text(arguments);
+        EXPECT_EQ(run.err.size(), 1) << text(arguments) << "\n" << text(run.err);
+        EXPECT_TRUE(run.out.isEmpty()) << text(arguments) << "\n" << text(run.out);
+    }
+}
+
+TEST(CliNoReader, SaysSoInTheDesktopsWordsAndExitsThree)
+{
+    testsupport::TempDir dir;
+    const QString empty = QString::fromStdString(dir.makeDir("not-a-reader"));
+    const std::vector<QStringList> cases = {
+        {"info"},
+        {"dump", "out.nes", "--prg", "32", "--chr", "8"},
+        {"read-ram", "out.sav", "--ram", "8"},
+    };
+    for (QStringList arguments : cases) {
+        arguments << "--drive-root" << empty << "--scripts" << kScripts;
+        const CliRun run = runCli(arguments);
+        EXPECT_EQ(run.status, 3) << text(arguments);
+        EXPECT_EQ(run.out, QStringList{"Can not open FC Vedori."}) << text(arguments);
+    }
+    const CliRun drives = runCli({"drives", "--drive-root", empty});
+    EXPECT_EQ(drives.status, 3);
+    ASSERT_EQ(drives.out.size(), 1);
+    EXPECT_TRUE(drives.out[0].contains("not the reader")) << text(drives.out);
+}
+
+class CliOnMount : public ::testing::Test {
+protected:
+    QString file(const char* name) const { return QString::fromStdString(dir.file(name)); }
+    QString root() const { return QString::fromStdString(mounted.folder()); }
+    QStringList onReader(QStringList arguments) const
+    {
+        return arguments << "--drive-root" << root() << "--scripts" << kScripts;
+    }
+
+    testsupport::TempDir dir;
+    MountedReader mounted;
+};
+
+TEST_F(CliOnMount, DumpGivesTheImageBackByteForByte)
+{
+    const auto image = inesImage(2, 1, 0x01, 11);  // 32 KB + 8 KB, vertical
+    devsim::Cartridge cartridge;
+    cartridge.prg.assign(image.begin() + 16, image.begin() + 16 + 32768);
+    cartridge.chr.assign(image.begin() + 16 + 32768, image.end());
+    MOUNT_OR_SKIP(mounted, std::make_shared<devsim::VirtualReader>(devsim::makeBoard(0, cartridge)), dir.file("mnt"));
+
+    // Not in the database: without sizes the dump refuses and asks for them.
+    const CliRun refused = runCli(onReader({"dump", file("out.nes")}));
+    EXPECT_EQ(refused.status, 2);
+    EXPECT_TRUE(refused.out.contains("Cartridge information is not in built-in database.")) << text(refused.out);
+    EXPECT_TRUE(refused.out.last().contains("--prg")) << text(refused.out);
+
+    const CliRun run = runCli(onReader({"dump", file("out.nes"), "--prg", "32", "--chr", "8K", "--mirroring", "VERTICAL"}));
+    EXPECT_EQ(run.status, 0) << text(run.out);
+    EXPECT_EQ(run.out.mid(0, 2), (QStringList{"Reading data from ROM to file:", file("out.nes")}));
+    EXPECT_EQ(run.out.last(), ">Success!");
+    EXPECT_EQ(testsupport::readAll(dir.file("out.nes")), image);
+}
+
+TEST_F(CliOnMount, DumpWithoutSizesTakesTheDatabasesValues)
+{
+    const auto image = testsupport::readAll("/usr/share/nes/efp.nes");
+    if (image.size() != 16 + 16384)
+        GTEST_SKIP() << "needs /usr/share/nes/efp.nes from the efp package";
+    devsim::Cartridge cartridge;
+    cartridge.prg.assign(image.begin() + 16, image.end());
+    MOUNT_OR_SKIP(mounted, std::make_shared<devsim::VirtualReader>(devsim::makeBoard(0, cartridge)), dir.file("mnt"));
+
+    const CliRun run = runCli(onReader({"dump", file("efp.nes")}));
+    EXPECT_EQ(run.status, 0) << text(run.out);
+    EXPECT_TRUE(run.out.contains("Using the database's settings: mapper 0, PRG 16 K, CHR NONE, mirroring HORIZONTAL, "
+                                 "RAM NONE."))
+        << text(run.out);
+    EXPECT_EQ(testsupport::readAll(dir.file("efp.nes")), image);
+}
+
+TEST_F(CliOnMount, SaveRamRoundTrips)
+{
+    devsim::Cartridge cartridge;
+    cartridge.prg = testsupport::patternBytes(32768, 1);
+    cartridge.workRamSize = 8192;
+    cartridge.battery = true;
+    auto reader = std::make_shared<devsim::VirtualReader>(devsim::makeBoard(0, cartridge));
+    MOUNT_OR_SKIP(mounted, reader, dir.file("mnt"));
+    const auto save = testsupport::patternBytes(8192, 21);
+    ASSERT_TRUE(testsupport::writeAll(dir.file("in.sav"), save));
+
+    const CliRun refused = runCli(onReader({"read-ram", file("out.sav"), "--ram", "0"}));
+    EXPECT_EQ(refused.status, 2);
+    EXPECT_EQ(refused.out, QStringList{"Please set ram size."});
+
+    const CliRun write = runCli(onReader({"write-ram", file("in.sav"), "--ram", "8"}));
+    EXPECT_EQ(write.status, 0) << text(write.out);
+    EXPECT_EQ(write.out.mid(0, 2), (QStringList{"Writing save to cartridge from file:", file("in.sav")}));
+    const CliRun read = runCli(onReader({"read-ram", file("out.sav"), "--ram", "8"}));
+    EXPECT_EQ(read.status, 0) << text(read.out);
+    EXPECT_EQ(testsupport::readAll(dir.file("out.sav")), save);
+}
+
+struct FlashCase {
+    const char* name;
+    bool corruptPrg;
+    size_t goodBytes;  // bytes the chip programs before it drops the rest
+    int status;
+    const char* lastLine;
+};
+
+class CliFlash : public CliOnMount, public ::testing::WithParamInterface<FlashCase> {};
+
+TEST_P(CliFlash, VerifyComparesTheCartridgeWithTheImage)
+{
+    const FlashCase& c = GetParam();
+    auto board = std::make_unique<devsim::FlashNromBoard>(devsim::steadyClock(), 0, 32768, 8192);
+    if (c.goodBytes != SIZE_MAX)
+        (c.corruptPrg ? board->prgChip() : board->chrChip()).failProgramAfter(c.goodBytes);
+    MOUNT_OR_SKIP(mounted, std::make_shared<devsim::VirtualReader>(std::move(board)), dir.file("mnt"));
+    const auto image = inesImage(2, 1, 0x00, 5);
+    ASSERT_TRUE(testsupport::writeAll(dir.file("game.nes"), image));
+    QString expected = QString::fromLatin1(c.lastLine);
+    if (c.status != 0) {
+        const uint8_t lost = image[16 + (c.corruptPrg ? 0 : 32768) + c.goodBytes];
+        ASSERT_NE(lost, 0xFF);
+        expected = expected.arg(lost, 2, 16, QLatin1Char('0'));
+    }
+
+    const CliRun run = runCli(onReader({"flash", file("game.nes"), "--verify"}));
+    EXPECT_EQ(run.status, c.status) << text(run.out);
+    EXPECT_TRUE(run.out.contains(">Success!")) << text(run.out);
+    ASSERT_FALSE(run.out.isEmpty());
+    EXPECT_EQ(run.out.last(), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CliFlash,
+    ::testing::Values(FlashCase{"Intact", true, SIZE_MAX, 0, "Verify: PRG and CHR match the image."},
+                      FlashCase{"PrgByteLost", true, 1000, 1,
+                                "Verify failed: PRG differs at offset 0x3e8 (image 0x%1, cartridge 0xff)."},
+                      FlashCase{"ChrByteLost", false, 100, 1,
+                                "Verify failed: CHR differs at offset 0x64 (image 0x%1, cartridge 0xff)."}),
+    [](const ::testing::TestParamInfo<FlashCase>& info) { return std::string(info.param.name); });
+
+TEST_F(CliOnMount, DrivesListsAMountBelowMediaAsTheReader)
+{
+    devsim::Cartridge cartridge;
+    cartridge.prg = testsupport::patternBytes(16384, 1);
+    MOUNT_OR_SKIP(mounted, std::make_shared<devsim::VirtualReader>(devsim::makeBoard(0, cartridge)),
+                  testsupport::uniqueMediaFolder());
+    const CliRun run = runCli({"drives"});
+    EXPECT_EQ(run.status, 0);
+    const QStringList mine = run.out.filter(root() + "  ");
+    ASSERT_EQ(mine.size(), 1) << text(run.out);
+    EXPECT_TRUE(mine[0].contains("fuse.cartovex-vreader  removable  the reader answers")) << mine[0].toStdString();
+}
+
+} // namespace
