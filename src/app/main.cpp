@@ -1,20 +1,21 @@
-// Looks for the reader, initialises it and says what it found.
-#include <cstdio>
+// Cartovex: the desktop program for the cartridge reader/writer.
+#include <QApplication>
+#include <QLocale>
 
-#include "device/device_link.h"
+#include "app/app_icon.h"
+#include "app/program_folder.h"
+#include "app/tab_dialog.h"
+#include "app/translation.h"
 
-int main()
+int main(int argc, char** argv)
 {
-    if (!findDevice()) {
-        std::puts("Can not open FC Vedori.");
-        return 1;
-    }
-    const uint32_t sent = initDevice(false);
-    std::printf("Found the reader on drive %c:.\n", device::driveLetter());
-    if (!sent) {
-        std::puts("Initialize device error.");
-        return 1;
-    }
-    std::puts("The reader is initialised.");
-    return 0;
+    QApplication app(argc, argv);
+    // Before any widget exists, so that every widget gets it.
+    QApplication::setStyle(QStringLiteral("fusion"));
+    installTranslation(app, programFolder(), QLocale());
+    QApplication::setWindowIcon(appIcon());
+
+    TabDialog dialog;
+    dialog.show();
+    return app.exec();
 }

@@ -10,6 +10,7 @@
 #include "devsim/boards_nintendo.h"
 #include "devsim/boards_taito.h"
 #include "devsim/flash_nrom.h"
+#include "devsim/nrom.h"
 #include "devsim/unrom512.h"
 
 namespace devsim {
@@ -32,7 +33,7 @@ const std::map<int, Variants>& catalogue()
     using Bandai = BandaiFcgBoard::Kind;
     using Mmc3 = Mmc3Board::Wiring;
     static const std::map<int, Variants> boards = {
-        {0, {{"NROM", make<NromFamilyBoard>()}}},
+        {0, {{"NROM", make<NromBoard>()}}},
         {1, {{"MMC1", make<Mmc1Board>()}}},
         {2, {{"UxROM", make<UxromBoard>(false)}}},
         {3, {{"CNROM", make<CnromBoard>()}}},

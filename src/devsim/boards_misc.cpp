@@ -9,7 +9,8 @@ void IremG101Board::reset()
     prg0_ = 0;
     swapped_ = false;
     mapPrg8(1, 0);
-    mapChr8(0);
+    for (int slot = 0; slot < 8; ++slot)
+        mapChr1(slot, 0);
     applyPrg();
 }
 
@@ -70,7 +71,8 @@ void SunsoftFme7Board::reset()
     for (int slot = 0; slot < 3; ++slot)
         mapPrg8(slot, 0);
     mapPrg8(3, -1);
-    mapChr8(0);
+    for (int slot = 0; slot < 8; ++slot)
+        mapChr1(slot, 0);
 }
 
 uint8_t SunsoftFme7Board::cpuRead(uint16_t address)
@@ -118,7 +120,8 @@ void BandaiFcgBoard::reset()
     prg_ = 0;
     outer_ = 0;
     ramReadable_ = ramWritable_ = kind_ != Kind::Lz93d50WithRam;
-    mapChr8(0);
+    for (int slot = 0; slot < 8; ++slot)
+        mapChr1(slot, 0);
     applyPrg();
 }
 

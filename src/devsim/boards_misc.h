@@ -60,7 +60,8 @@ protected:
     void reset() override
     {
         mapPrg32(0);
-        mapChr8(0);
+        mapChr4(0, 0);
+        mapChr4(1, 0);
     }
     void writeRegister(uint16_t address, uint8_t value) override
     {

@@ -1,23 +1,9 @@
-// Nintendo's boards: discrete latches (UxROM, CNROM, AxROM, GxROM) and the MMC1-MMC5 families.
+// Nintendo's boards (NROM lives in nrom.h): discrete latches (UxROM, CNROM, AxROM, GxROM) and the MMC1-MMC5 families.
 #pragma once
 
 #include "devsim/banked_board.h"
 
 namespace devsim {
-
-// NROM: no registers; 16 KB PRG appears twice.
-class NromFamilyBoard : public BankedBoard {
-public:
-    explicit NromFamilyBoard(Cartridge c) : BankedBoard(std::move(c)) { powerOn(); }
-
-protected:
-    void reset() override
-    {
-        mapPrg32(0);
-        mapChr8(0);
-    }
-    void writeRegister(uint16_t, uint8_t) override {}
-};
 
 // UxROM (2): a 16 KB bank at $8000, the last bank fixed at $C000. Mapper 180 fixes the first bank
 // at $8000 and switches $C000 instead.

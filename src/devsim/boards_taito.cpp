@@ -8,7 +8,10 @@ void TaitoTc0190Board::reset()
     mapPrg8(1, 0);
     mapPrg8(2, -2);
     mapPrg8(3, -1);
-    mapChr8(0);
+    mapChr2(0, 0);
+    mapChr2(1, 0);
+    for (int slot = 4; slot < 8; ++slot)
+        mapChr1(slot, 0);
 }
 
 void TaitoTc0190Board::writeRegister(uint16_t address, uint8_t value)
@@ -33,7 +36,10 @@ void TaitoX1005Board::reset()
     mapPrg8(1, 0);
     mapPrg8(2, 0);
     mapPrg8(3, -1);
-    mapChr8(0);
+    mapChr2(0, 0);
+    mapChr2(1, 0);
+    for (int slot = 4; slot < 8; ++slot)
+        mapChr1(slot, 0);
 }
 
 uint8_t TaitoX1005Board::cpuRead(uint16_t address)

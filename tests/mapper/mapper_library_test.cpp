@@ -29,6 +29,46 @@ const std::vector<Variant>& variants()
         {2, "", {64 * KB, 128 * KB, 256 * KB}, {0}, {0}},
         {3, "", {16 * KB, 32 * KB}, {8 * KB, 16 * KB, 32 * KB}, {0}},
         {4, "", {32 * KB, 128 * KB, 512 * KB}, {0, 8 * KB, 256 * KB}, {0, 8 * KB}},
+        {5, "", {128 * KB, 1024 * KB}, {0, 128 * KB, 1024 * KB}, {0, 8 * KB, 16 * KB, 32 * KB, 64 * KB}},
+        {7, "", {32 * KB, 128 * KB, 256 * KB}, {0}, {0}},
+        {9, "", {128 * KB}, {128 * KB}, {0}},
+        {10, "", {128 * KB, 256 * KB}, {64 * KB, 128 * KB}, {8 * KB}},
+        {16, "", {128 * KB, 256 * KB}, {128 * KB, 256 * KB}, {0}},
+        {18, "", {128 * KB, 512 * KB}, {128 * KB, 256 * KB}, {0, 8 * KB}},
+        {19, "", {128 * KB, 512 * KB}, {128 * KB, 256 * KB}, {0, 8 * KB}},
+        {21, "", {128 * KB, 256 * KB}, {128 * KB, 256 * KB}, {0, 2 * KB, 8 * KB}},
+        {22, "", {128 * KB}, {128 * KB}, {0}},
+        {23, "", {128 * KB, 256 * KB}, {128 * KB, 256 * KB}, {0, 8 * KB}},
+        {25, "", {128 * KB, 256 * KB}, {128 * KB, 256 * KB}, {0, 8 * KB}},
+        {32, "", {128 * KB, 256 * KB}, {128 * KB}, {0}},
+        {33, "", {128 * KB, 256 * KB}, {128 * KB, 256 * KB}, {0}},
+        {48, "", {128 * KB, 256 * KB}, {256 * KB}, {0}},
+        {66, "", {32 * KB, 64 * KB, 128 * KB}, {8 * KB, 16 * KB, 32 * KB}, {0}},
+        {69, "", {128 * KB, 256 * KB, 512 * KB}, {128 * KB, 256 * KB}, {0, 8 * KB}},
+        {70, "", {64 * KB, 128 * KB}, {64 * KB, 128 * KB}, {0}},
+        {75, "", {128 * KB}, {128 * KB}, {0}},
+        {76, "", {128 * KB}, {128 * KB}, {0}},
+        {78, "", {128 * KB}, {64 * KB, 128 * KB}, {0}},
+        {80, "", {128 * KB, 256 * KB}, {128 * KB, 256 * KB}, {0, 128}},
+        {86, "", {128 * KB}, {64 * KB}, {0}},
+        {87, "", {16 * KB, 32 * KB}, {16 * KB, 32 * KB}, {0}},
+        {88, "", {128 * KB}, {64 * KB, 128 * KB}, {0}},
+        {89, "", {128 * KB}, {128 * KB}, {0}},
+        {93, "", {128 * KB}, {0}, {0}},
+        {94, "", {128 * KB}, {0}, {0}},
+        {95, "", {128 * KB}, {32 * KB}, {0}},
+        {118, "", {128 * KB, 512 * KB}, {128 * KB}, {0, 8 * KB}},
+        {119, "", {128 * KB}, {64 * KB}, {0}},
+        {140, "", {64 * KB, 128 * KB}, {32 * KB, 128 * KB}, {0}},
+        {152, "", {128 * KB}, {128 * KB}, {0}},
+        {153, "", {512 * KB}, {0}, {8 * KB}},
+        {154, "", {128 * KB}, {128 * KB}, {0}},
+        {159, "", {128 * KB, 256 * KB}, {128 * KB}, {0}},
+        {180, "", {128 * KB}, {0}, {0}},
+        {184, "", {32 * KB}, {16 * KB, 32 * KB}, {0}},
+        {206, "", {32 * KB, 128 * KB}, {16 * KB, 64 * KB}, {0}},
+        {207, "", {128 * KB, 256 * KB}, {128 * KB}, {0, 128}},
+        {210, "", {128 * KB, 256 * KB}, {128 * KB, 256 * KB}, {0, 2 * KB, 8 * KB}},
     };
     return all;
 }
@@ -40,6 +80,12 @@ struct Case {
     size_t chrSize;
     size_t ramSize;
 };
+
+void PrintTo(const Case& c, std::ostream* out)
+{
+    *out << "mapper " << c.mapper << " " << c.wiring << " PRG " << c.prgSize << " CHR " << c.chrSize << " RAM "
+         << c.ramSize;
+}
 
 std::vector<Case> cases()
 {
@@ -63,7 +109,8 @@ std::string caseName(const ::testing::TestParamInfo<Case>& info)
     for (char ch : c.wiring)
         wiring += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
     return "m" + std::to_string(c.mapper) + "_" + wiring + "_prg" + std::to_string(c.prgSize / KB) + "_chr"
-           + std::to_string(c.chrSize / KB) + "_ram" + std::to_string(c.ramSize / KB);
+           + std::to_string(c.chrSize / KB) + "_ram"
+           + (c.ramSize % KB ? std::to_string(c.ramSize) + "B" : std::to_string(c.ramSize / KB));
 }
 
 // Every 1 KB carries its bank number and offset, then bytes of its own.
@@ -144,11 +191,11 @@ TEST_P(MapperLibrary, DumpGivesBackTheImage)
     EXPECT_TRUE(busView(board) == powerOn) << "the script must leave the board as it powered on";
 }
 
-TEST_P(MapperLibrary, SaveRamRoundTripsWithoutTouchingTheRest)
+class MapperSaveRam : public MapperLibrary {};
+
+TEST_P(MapperSaveRam, RoundTripsWithoutTouchingTheRest)
 {
     const Case& c = GetParam();
-    if (c.ramSize == 0)
-        GTEST_SKIP() << "no battery RAM on this variant";
     devsim::Board& board = insertBoard(c);
     auto* banked = dynamic_cast<devsim::BankedBoard*>(&board);
     ASSERT_NE(banked, nullptr);
@@ -168,6 +215,16 @@ TEST_P(MapperLibrary, SaveRamRoundTripsWithoutTouchingTheRest)
     EXPECT_TRUE(banked->chr().bytes() == chrBefore) << "CHR must not change";
 }
 
+std::vector<Case> casesWithSaveRam()
+{
+    std::vector<Case> withRam;
+    for (const Case& c : cases())
+        if (c.ramSize != 0)
+            withRam.push_back(c);
+    return withRam;
+}
+
 INSTANTIATE_TEST_SUITE_P(Boards, MapperLibrary, ::testing::ValuesIn(cases()), caseName);
+INSTANTIATE_TEST_SUITE_P(Boards, MapperSaveRam, ::testing::ValuesIn(casesWithSaveRam()), caseName);
 
 } // namespace

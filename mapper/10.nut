@@ -1,0 +1,17 @@
+// MMC4 (FxROM): $A000 selects the 16 KB PRG bank at $8000; the last bank is fixed. The 8 KB work RAM
+// at $6000 is always enabled.
+dofile(getstackinfos(1).src.slice(0, -"10.nut".len()) + "family/mmc2.nut", true);
+
+function cpu_dump(d, size, probe)
+{
+    for (local bank = 0; bank < size / 0x4000; bank += 1) {
+        cpu_write(d, 0xA000, bank);
+        cpu_read(d, 0x8000, 0x4000);
+    }
+    mmc2_power_on(d);
+}
+
+function ram_dump(d, size, unused)
+{
+    ram_read_write(d, 0x6000, size);
+}

@@ -1,0 +1,3 @@
+// TxSROM: an MMC3 whose CHR bank bit 7 drives the nametables instead of CHR A17. The dump keeps
+// CHR banks below 128, so it reads like any MMC3.
+dofile(getstackinfos(1).src.slice(0, -"118.nut".len()) + "family/mmc3.nut", true);

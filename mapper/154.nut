@@ -1,0 +1,2 @@
+// Namco 108 with CHR A16 from PPU A12 and one-screen mirroring from bit 6 of $8000 (NAMCOT-3453).
+dofile(getstackinfos(1).src.slice(0, -"154.nut".len()) + "family/namco108_a16.nut", true);

@@ -1,0 +1,3 @@
+// Bandai LZ93D50 with a 24C01 EEPROM: registers at $8000.
+BANDAI_BASES <- [0x8000];
+dofile(getstackinfos(1).src.slice(0, -"159.nut".len()) + "family/bandai.nut", true);

@@ -1,0 +1,7 @@
+// Namco 108 (DxROM).
+dofile(getstackinfos(1).src.slice(0, -"206.nut".len()) + "family/namco108.nut", true);
+
+function namco108_ppu_dump(d, size)
+{
+    namco108_dump_through_r2_to_r5(d, size);
+}

@@ -1,0 +1,46 @@
+// MMC5 (ExROM). $5100 PRG mode (3: four 8 KB windows from $5114-$5117, bit 7 of each = ROM),
+// $5101 CHR mode (3: eight 1 KB banks from $5120-$5127, upper bits latched from $5130 at each
+// write), $5102 = 2 and $5103 = 1 allow RAM writes, $5113 picks the 8 KB RAM bank at $6000. On the
+// 16 KB RAM board the two chips sit on bank bit 2, so its banks are 0 and 4.
+
+function mmc5_power_on(d)
+{
+    cpu_write(d, 0x5100, 3, 0x5114, 0, 0x5115, 0, 0x5116, 0, 0x5117, 0xFF, 0x5113, 0);
+    cpu_write(d, 0x5130, 0, 0x5128, 0, 0x5129, 0, 0x512A, 0, 0x512B, 0, 0x5101, 0);
+    cpu_write(d, 0x5120, 0, 0x5121, 0, 0x5122, 0, 0x5123, 0, 0x5124, 0, 0x5125, 0, 0x5126, 0, 0x5127, 0);
+    cpu_write(d, 0x5102, 0, 0x5103, 0);
+}
+
+function cpu_dump(d, size, probe)
+{
+    cpu_write(d, 0x5100, 3);
+    for (local bank = 0; bank < size / 0x2000; bank += 1) {
+        cpu_write(d, 0x5114, 0x80 | bank);
+        cpu_read(d, 0x8000, 0x2000);
+    }
+    mmc5_power_on(d);
+}
+
+function ppu_dump(d, size, probe)
+{
+    cpu_write(d, 0x5101, 3);
+    for (local bank = 0; bank < size / 0x400; bank += 8) {
+        cpu_write(d, 0x5130, bank >> 8);
+        cpu_write(d, 0x5120, bank & 0xFF, 0x5121, (bank + 1) & 0xFF, 0x5122, (bank + 2) & 0xFF,
+                  0x5123, (bank + 3) & 0xFF, 0x5124, (bank + 4) & 0xFF, 0x5125, (bank + 5) & 0xFF,
+                  0x5126, (bank + 6) & 0xFF, 0x5127, (bank + 7) & 0xFF);
+        ppu_read(d, 0x0000, 0x2000);
+    }
+    mmc5_power_on(d);
+}
+
+function ram_dump(d, size, unused)
+{
+    cpu_write(d, 0x5102, 2, 0x5103, 1);
+    local banks = size > 0x2000 ? size / 0x2000 : 1;
+    for (local bank = 0; bank < banks; bank += 1) {
+        cpu_write(d, 0x5113, size == 0x4000 ? bank * 4 : bank);
+        ram_read_write(d, 0x6000, size < 0x2000 ? size : 0x2000);
+    }
+    mmc5_power_on(d);
+}

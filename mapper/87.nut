@@ -1,0 +1,7 @@
+// The 74x139/74 board: NROM PRG, and a latch at $6000-$7FFF whose bits 0 and 1 are the CHR bank's
+// bits 1 and 0 (swapped).
+function latch(prg, chr)
+{
+    return ((chr & 1) << 1) | ((chr >> 1) & 1);
+}
+dofile(getstackinfos(1).src.slice(0, -"87.nut".len()) + "family/jaleco_latch.nut", true);

@@ -1,0 +1,6 @@
+// Sunsoft-2 on the Sunsoft-3 board: PRG bank in bits 4-6, CHR bank in bits 0-2 with its fourth bit in bit 7.
+function latch(prg, chr)
+{
+    return ((prg & 7) << 4) | (chr & 7) | ((chr & 8) << 4);
+}
+dofile(getstackinfos(1).src.slice(0, -"89.nut".len()) + "family/latch.nut", true);

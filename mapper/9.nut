@@ -1,0 +1,11 @@
+// MMC2 (PxROM): $A000 selects the 8 KB PRG bank at $8000; the last three banks are fixed.
+dofile(getstackinfos(1).src.slice(0, -"9.nut".len()) + "family/mmc2.nut", true);
+
+function cpu_dump(d, size, probe)
+{
+    for (local bank = 0; bank < size / 0x2000; bank += 1) {
+        cpu_write(d, 0xA000, bank);
+        cpu_read(d, 0x8000, 0x2000);
+    }
+    mmc2_power_on(d);
+}

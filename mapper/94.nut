@@ -1,0 +1,6 @@
+// UN1ROM: PRG bank in bits 2-4; CHR is RAM.
+function latch(prg, chr)
+{
+    return prg << 2;
+}
+dofile(getstackinfos(1).src.slice(0, -"94.nut".len()) + "family/latch.nut", true);

@@ -1,0 +1,20 @@
+// The read-only log view of the FC and Update tabs.
+#pragma once
+
+#include <QTextEdit>
+
+class Console : public QTextEdit {
+    Q_OBJECT
+
+public:
+    explicit Console(QWidget* parent = nullptr);
+    ~Console() override;
+};
+
+// Both tabs dress their console the same way: width, read-only, blue-grey background, Courier 9.
+void setUpConsole(Console* console);
+// Appends one paragraph (rich text when it looks like it) and keeps the newest line in view.
+void appendToConsole(Console* console, const QString& text);
+
+// Ends a job or an update in the log; not translated, shown as a horizontal rule.
+extern const char* const kSeparator;

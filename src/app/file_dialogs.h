@@ -1,0 +1,21 @@
+// The two file dialogs of the job commands, behind a seam that tests answer.
+#pragma once
+
+#include <functional>
+
+#include <QString>
+
+class QWidget;
+
+enum class FileDialogKind {
+    Save,  // choose a file to write
+    Open,  // choose an existing file
+};
+
+// Asks for a file name the way the job commands do: parent, start directory ".", caption and
+// filter; an empty name when the user cancels.
+QString askFileName(FileDialogKind kind, QWidget* parent, const QString& caption, const QString& filter);
+
+using FileDialogAnswer = std::function<QString(FileDialogKind kind, const QString& caption, const QString& filter)>;
+// Replaces the dialogs with an answer given in process; an empty function restores them.
+void setFileDialogAnswerForTesting(FileDialogAnswer answer);

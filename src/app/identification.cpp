@@ -1,0 +1,72 @@
+#include "app/identification.h"
+
+#include <vector>
+
+#include "cartdb/crc32.h"
+#include "device/bus_operations.h"
+#include "device/device_link.h"
+
+namespace {
+
+constexpr uint32_t kProbeAddress = 0xE000;
+constexpr uint32_t kProbeSize = 8192;
+
+bool sameText(const char16_t* text, const char16_t* expected)
+{
+    while (*text && *text == *expected) {
+        ++text;
+        ++expected;
+    }
+    return *text == *expected;
+}
+
+} // namespace
+
+int32_t saveRamSizeFromNote(const char16_t* note)
+{
+    if (!note || note[0] == u'-')
+        return 0;
+    // A 16 or 32 KB save read as 8 KB would leave most of it behind.
+    if (sameText(note, u"SRAM 16KB"))
+        return 16384;
+    if (sameText(note, u"SRAM 32KB"))
+        return 32768;
+    return 8192;
+}
+
+Identification identifyCartridge(bool oldAdapter)
+{
+    Identification result;
+    std::vector<uint8_t> buffer(kProbeSize, 0);
+    if (!findDevice()) {
+        result.outcome = IdentifyOutcome::NoDevice;
+        return result;
+    }
+    if (!initDevice(oldAdapter)) {
+        result.outcome = IdentifyOutcome::InitFailed;
+        return result;
+    }
+    const BusRead cpuRead = busOperations().cpuRead;
+    if (cpuRead(kProbeAddress, buffer.data(), kProbeSize) != kProbeSize) {
+        result.outcome = IdentifyOutcome::ReadFailed;
+        return result;
+    }
+    const uint32_t first = crc32(buffer.data(), kProbeSize);
+    if (cpuRead(kProbeAddress, buffer.data(), kProbeSize) != kProbeSize) {
+        result.outcome = IdentifyOutcome::ReadFailed;
+        return result;
+    }
+    if (crc32(buffer.data(), kProbeSize) != first) {
+        result.outcome = IdentifyOutcome::Unstable;
+        return result;
+    }
+    result.crc = first;
+    if (lookupCartridge(first, result.info) != 0) {
+        result.outcome = IdentifyOutcome::Known;
+        result.ramSize = saveRamSizeFromNote(result.info.notes);
+    } else {
+        result.info = CartridgeInfo{};
+        result.outcome = first == kBlankCartridgeCrc ? IdentifyOutcome::Blank : IdentifyOutcome::Unknown;
+    }
+    return result;
+}

@@ -1,0 +1,33 @@
+// What "Info" finds out about the inserted cartridge, without the words the user reads.
+#pragma once
+
+#include <cstdint>
+
+#include "cartdb/game_database.h"
+
+enum class IdentifyOutcome {
+    NoDevice,    // no drive answered as the reader
+    InitFailed,  // the initialisation command was not written
+    ReadFailed,  // one of the two 8 KB reads came back short
+    Unstable,    // the two reads differ
+    Blank,       // every bit set and not in the database
+    Unknown,     // not in the database
+    Known,
+};
+
+// CRC-32 of 8192 bytes of 0xFF: an erased flash cartridge or an empty slot.
+constexpr uint32_t kBlankCartridgeCrc = 0xB4293435;
+
+struct Identification {
+    IdentifyOutcome outcome = IdentifyOutcome::NoDevice;
+    uint32_t crc = 0;    // CRC-32 of CPU $E000-$FFFF, once both reads agreed
+    CartridgeInfo info;  // filled for a known cartridge
+    int32_t ramSize = 0; // save-RAM bytes for a known cartridge, from its note
+};
+
+// Finds and initialises the reader, reads CPU $E000-$FFFF twice and looks the CRC up.
+Identification identifyCartridge(bool oldAdapter);
+
+// Save-RAM bytes a database note stands for: none for a missing note or one starting with '-',
+// the size for "SRAM 16KB" and "SRAM 32KB", 8192 for any other.
+int32_t saveRamSizeFromNote(const char16_t* note);

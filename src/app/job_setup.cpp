@@ -1,0 +1,66 @@
+#include "app/job_setup.h"
+
+#include <vector>
+
+#include <QFile>
+
+#include "cartdb/crc32.h"
+#include "device/bus_operations.h"
+#include "device/device_link.h"
+#include "device/file_io.h"
+#include "jobs/cartridge_job.h"
+
+namespace {
+constexpr uint32_t kProbeAddress = 0xE000;
+constexpr uint32_t kProbeSize = 8192;
+constexpr int kHeaderSize = 16;
+} // namespace
+
+QString mapperScriptPath(const QString& folder, int32_t mapper)
+{
+    return folder + QStringLiteral("/mapper/") + QString::number(mapper) + QStringLiteral(".nut");
+}
+
+int32_t inesMapper(const uint8_t* header)
+{
+    return (header[7] & 0xF0) | (header[6] >> 4);
+}
+
+ImageCheck checkImageHeader(const QString& path, int32_t* mapper)
+{
+    uint8_t header[kHeaderSize] = {};
+    const QByteArray name = QFile::encodeName(path);
+    if (readFileAt(name.constData(), header, kHeaderSize, 0) < kHeaderSize)
+        return ImageCheck::TooShort;
+    if (header[0] != 'N' || header[1] != 'E' || header[2] != 'S' || header[3] != 0x1A)
+        return ImageCheck::NotInes;
+    *mapper = inesMapper(header);
+    return ImageCheck::Accepted;
+}
+
+ProbeOutcome probeCartridge(bool oldAdapter, uint32_t* probeCrc)
+{
+    // The first initDevice of the run installs the bus operations and nothing removes them.
+    if (!busOperations().cpuRead) {
+        if (!findDevice())
+            return ProbeOutcome::NoDevice;
+        if (!initDevice(oldAdapter))
+            return ProbeOutcome::InitFailed;
+    }
+    std::vector<uint8_t> probe(kProbeSize, 0);
+    busOperations().cpuRead(kProbeAddress, probe.data(), kProbeSize);
+    *probeCrc = crc32(probe.data(), kProbeSize);
+    return ProbeOutcome::Ready;
+}
+
+void fillJob(CartridgeJob& job, const JobSettings& settings, const QString& fileName, const QString& scriptPath)
+{
+    job.scriptPath = scriptPath;
+    job.fileName = fileName;
+    job.mapper = settings.mapper;
+    job.prgSize = settings.prgSize;
+    job.chrSize = settings.chrSize;
+    job.mirroring = settings.mirroring;
+    job.oldAdapter = settings.oldAdapter;
+    job.ramSize = settings.ramSize;
+}

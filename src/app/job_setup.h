@@ -1,0 +1,46 @@
+// Preparing a cartridge job, without widgets: the mapper script's path, the image header check,
+// the probe of the cartridge and the copy of the settings into the job record.
+#pragma once
+
+#include <cstdint>
+
+#include <QString>
+
+struct CartridgeJob;
+
+// What the settings box holds, as a job takes it.
+struct JobSettings {
+    int32_t mapper = 0;
+    int32_t prgSize = 0;
+    int32_t chrSize = 0;
+    int32_t ramSize = 0;
+    int32_t mirroring = 0;
+    bool oldAdapter = false;
+};
+
+// folder + "/mapper/" + mapper in decimal + ".nut".
+QString mapperScriptPath(const QString& folder, int32_t mapper);
+
+enum class ImageCheck {
+    Accepted,
+    TooShort,  // fewer than 16 bytes could be read, or the file can't be opened
+    NotInes,   // no "NES" 0x1A signature
+};
+
+// Reads the first 16 bytes of an image to flash; on acceptance, mapper gets the iNES mapper number.
+ImageCheck checkImageHeader(const QString& path, int32_t* mapper);
+// The mapper number of an iNES header: the high nibble of byte 7 over the high nibble of byte 6.
+int32_t inesMapper(const uint8_t* header);
+
+enum class ProbeOutcome {
+    Ready,
+    NoDevice,
+    InitFailed,
+};
+
+// Makes sure the reader was initialised during this run (finding and initialising it only when
+// nothing has yet), then takes the CRC-32 of CPU $E000-$FFFF. The read's result is not checked.
+ProbeOutcome probeCartridge(bool oldAdapter, uint32_t* probeCrc);
+
+// Copies the inputs of a job into its record; operation and probeCrc are the caller's.
+void fillJob(CartridgeJob& job, const JobSettings& settings, const QString& fileName, const QString& scriptPath);

@@ -1,0 +1,61 @@
+// The "FC" tab: the settings box, the job buttons, the log console and the progress bar.
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+#include "jobs/cartridge_job.h"
+
+class Console;
+class FamicomThread;
+class QHBoxLayout;
+class QProgressBar;
+class QPushButton;
+class QVBoxLayout;
+class Settings;
+
+class MainTab : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit MainTab(QWidget* parent = nullptr);
+    ~MainTab() override;
+
+    // Fills the job record for a job on fileName; false when the job must not start (the reason,
+    // if any, is in the console). Waits for a previous job's thread that is still returning.
+    bool prepareJob(QString fileName);
+
+    Settings* settings;
+    Console* console;
+    QProgressBar* progressBar;
+    QPushButton* cancelButton;
+    QPushButton* infoButton;
+    QPushButton* dumpButton;
+    QPushButton* readRamButton;
+    QPushButton* flashButton;
+    QPushButton* writeRamButton;
+    QVBoxLayout* buttonsLayout;
+    QHBoxLayout* topLayout;
+    QVBoxLayout* consoleLayout;
+    QHBoxLayout* progressLayout;
+    QVBoxLayout* mainLayout;
+    FamicomThread* worker;
+
+public slots:
+    void push_info();
+    void push_read_rom();
+    void push_read_ram();
+    void push_write_flash();
+    void push_write_ram();
+    void info(QString text);
+    void setProgress(int ile, int max);
+    void setEnabledButtons(bool stan);
+    void print_error(int err);
+
+private:
+    // The common course once a handler has its file: prepare, go busy, start, say so.
+    void startJob(const QString& fileName, JobOperation operation, const QString& startMessage);
+    // "Read RAM" and "Write RAM" need a save-RAM size first.
+    bool ramSizeChosen();
+    void appendSeparator();
+};

@@ -1,0 +1,81 @@
+// The settings box: what the user says the cartridge is. Every job takes its parameters from here,
+// and identification fills it in for a known cartridge.
+#pragma once
+
+#include <cstdint>
+
+#include <QGroupBox>
+
+class QCheckBox;
+class QComboBox;
+class QHBoxLayout;
+class QLabel;
+class QVBoxLayout;
+
+// One row of a combo: its position, the value stored when it is chosen, the text shown.
+struct SettingsEntry {
+    int32_t item;
+    int32_t value;
+    const char* text;
+};
+
+extern const SettingsEntry MirTypes[4];
+extern const SettingsEntry PrgSizes[8];
+extern const SettingsEntry ChrSizes[9];
+extern const SettingsEntry RamSizes[4];
+
+class Settings : public QGroupBox {
+    Q_OBJECT
+
+public:
+    explicit Settings(QWidget* parent = nullptr);
+
+    // Program-made changes: move the combo and store the value together. A value with no row in
+    // its table changes nothing.
+    void setMmcTypeNumber(int n);
+    void setMirTypeCode(int code);
+    void setPrgSizeBytes(int bytes);
+    void setChrSizeBytes(int bytes);
+    void setRamSizeBytes(int bytes);
+
+    QComboBox* mmcCombo;
+    QComboBox* mirCombo;
+    QComboBox* prgCombo;
+    QComboBox* chrCombo;
+    QComboBox* ramCombo;
+    QCheckBox* oldAdapterCheck;
+    QLabel* mmcLabel;
+    QLabel* mirLabel;
+    QLabel* prgLabel;
+    QLabel* chrLabel;
+    QLabel* ramLabel;
+    int32_t mmcType = 0;
+    int32_t mirType = 0;
+    int32_t prgSize = 0;
+    int32_t chrSize = 0;
+    int32_t ramSize = 0;
+    bool oldAdapter = false;
+    // The PRG CRC that identification stored last; 0 until then.
+    int32_t prgCrc = 0;
+    QVBoxLayout* labelsLayout;
+    QVBoxLayout* combosLayout;
+    QVBoxLayout* checkLayout;
+    QHBoxLayout* rowLayout;
+    QVBoxLayout* boxLayout;
+
+public slots:
+    // The user's choices: each stores the row's value and leaves the widget alone.
+    void setMmcType(int type);
+    void setMirType(int type);
+    void setChrSize(int index);
+    void setPrgSize(int index);
+    void setRamSize(int index);
+    void setCheck(int index);
+    int getMmcType();
+    int getMirType();
+    int getPrgSize();
+    int getChrSize();
+    int getRamSize();
+    bool getCheckType();
+    int getPrgCRC();
+};

@@ -1,0 +1,65 @@
+#include "app/tab_about.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include "app/about_settings.h"
+
+QString builtQtVersion()
+{
+    return QStringLiteral(QT_VERSION_STR);
+}
+
+namespace {
+
+QLabel* linkLabel(const QString& caption, const QString& target, const QString& shown, QWidget* parent)
+{
+    auto* label = new QLabel(caption + QStringLiteral("<a href=\"") + target.toHtmlEscaped() + QStringLiteral("\">") +
+                                 shown.toHtmlEscaped() + QStringLiteral("</a>"),
+                             parent);
+    label->setTextFormat(Qt::RichText);
+    label->setOpenExternalLinks(true);
+    return label;
+}
+
+} // namespace
+
+TabAbout::TabAbout(QWidget* parent) : QWidget(parent)
+{
+    pageLayout = new QVBoxLayout(this);
+    setWindowTitle(tr("About"));
+
+    groupBox = new QGroupBox(tr("Velkor Cartridge Driver/Vedori"), this);
+    groupLayout = new QVBoxLayout(groupBox);
+
+    const QString libraries = tr("* Squirrel 3.1 stable") +
+                              tr(" - Copyright (C) 2003-2016 Alberto Demichelis\n"
+                                 "  Released under the MIT license.") +
+                              QStringLiteral("\n\n") + tr("* Qt ") + builtQtVersion() +
+                              tr(" - Copyright (C) The Qt Company Ltd. and other contributors\n"
+                                 "  Used under the GNU Lesser General Public License version 3.");
+    librariesLabel = new QLabel(libraries, groupBox);
+    productLabel = new QLabel(tr("FC Cartridge Vedori"), groupBox);
+    noticeLabel = new QLabel(QStringLiteral(CARTOVEX_RIGHTS_NOTICE), groupBox);
+    const QString site = QStringLiteral(CARTOVEX_WEB_SITE);
+    webSiteLabel = linkLabel(tr("Web site: "), site, site, groupBox);
+    const QString email = QStringLiteral(CARTOVEX_SUPPORT_EMAIL);
+    emailLabel = linkLabel(tr("Email: "), QStringLiteral("mailto:") + email, email, groupBox);
+    descriptionLabel = new QLabel(tr("This program and device, called set, enables to:\n"
+                                     "- make game backups from owned cartridges and play them on PC,\n"
+                                     "- transfer game saves between cartridge and PC,\n"
+                                     "- test written by yourself games directly on console \n"
+                                     "  (rewritable cartridge required).\n"),
+                                  groupBox);
+    for (QLabel* plain : {librariesLabel, productLabel, noticeLabel, descriptionLabel})
+        plain->setTextFormat(Qt::PlainText);
+
+    groupLayout->addWidget(librariesLabel);
+    groupLayout->addWidget(productLabel);
+    groupLayout->addWidget(noticeLabel);
+    groupLayout->addWidget(webSiteLabel);
+    groupLayout->addWidget(emailLabel);
+    groupLayout->addWidget(descriptionLabel);
+    pageLayout->addWidget(groupBox);
+}

@@ -1,0 +1,20 @@
+// The main window: one tab widget with the "FC", "Update" and "About" pages.
+#pragma once
+
+#include <QDialog>
+#include <QString>
+
+class QTabWidget;
+
+class TabDialog : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit TabDialog(QWidget* parent = nullptr);
+
+    QTabWidget* tabWidget;
+};
+
+// "Dec 28 2019" from a compiler date such as "Dec 28 2019" or "Jan  5 2020" (the compiler pads
+// a one-digit day with a blank, which the title does not show).
+QString buildDateText(const char* compilerDate);

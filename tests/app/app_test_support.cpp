@@ -1,0 +1,136 @@
+#include "app_test_support.h"
+
+#include <strings.h>
+
+#include <QTextBlock>
+#include <QTextDocument>
+
+#include "app/console.h"
+#include "cartdb/crc32.h"
+#include "device/device_link.h"
+#include "devsim/nrom.h"
+#include "support/temp_dir.h"
+
+namespace apptest {
+
+QStringList consoleLines(const Console* console)
+{
+    // "<hr><br>" arrives as three blocks: an empty one, the rule, and one holding the line break.
+    QStringList lines;
+    bool afterRule = false;
+    for (QTextBlock block = console->document()->begin(); block.isValid(); block = block.next()) {
+        if (block.blockFormat().hasProperty(QTextFormat::BlockTrailingHorizontalRulerWidth)) {
+            if (!lines.isEmpty() && lines.last().isEmpty())
+                lines.removeLast();
+            lines << QStringLiteral("<hr>");
+            afterRule = true;
+            continue;
+        }
+        if (!(afterRule && block.text() == QString(QChar::LineSeparator)))
+            lines << block.text();
+        afterRule = false;
+    }
+    return lines;
+}
+
+namespace {
+
+uint32_t tableEntry(uint32_t index)
+{
+    uint32_t c = index;
+    for (int k = 0; k < 8; ++k)
+        c = c & 1 ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+    return c;
+}
+
+} // namespace
+
+std::vector<uint8_t> bytesWithCrc(size_t size, uint32_t crc, uint32_t seed)
+{
+    std::vector<uint8_t> bytes = testsupport::patternBytes(size, seed);
+    // Walk the CRC register back from the wanted end state over four bytes; the top byte of each
+    // table entry is unique, so every step has exactly one predecessor.
+    uint32_t state = ~crc;
+    for (int k = 0; k < 4; ++k) {
+        uint32_t index = 0;
+        while ((tableEntry(index) >> 24) != (state >> 24))
+            ++index;
+        state = ((state ^ tableEntry(index)) << 8) | index;
+    }
+    const uint32_t before = ~crc32(bytes.data(), size - 4);
+    const uint32_t patch = before ^ state;
+    for (int k = 0; k < 4; ++k)
+        bytes[size - 4 + k] = static_cast<uint8_t>(patch >> (8 * k));
+    return bytes;
+}
+
+std::vector<uint8_t> prgWithProbeCrc(uint32_t crc)
+{
+    std::vector<uint8_t> prg = testsupport::patternBytes(0x6000, 7);
+    const std::vector<uint8_t> last = bytesWithCrc(0x2000, crc, 9);
+    prg.insert(prg.end(), last.begin(), last.end());
+    return prg;
+}
+
+FadingReader::FadingReader(std::shared_ptr<devsim::VirtualReader> reader, int windowReads)
+    : reader_(std::move(reader)), windowReadsLeft_(windowReads)
+{
+}
+
+bool FadingReader::hasFile(const std::string& name) const
+{
+    return reader_->hasFile(name);
+}
+
+int64_t FadingReader::readAt(const std::string& name, uint64_t offset, uint8_t* destination, uint32_t count)
+{
+    const int64_t got = reader_->readAt(name, offset, destination, count);
+    if (strcasecmp(name.c_str(), device::kDataWindow) == 0 && windowReadsLeft_-- <= 0)
+        return got / 2;
+    return got;
+}
+
+bool FadingReader::beginWrite(const std::string& name)
+{
+    return reader_->beginWrite(name);
+}
+
+int64_t FadingReader::writeAt(const std::string& name, uint64_t offset, const uint8_t* source, uint32_t count)
+{
+    return reader_->writeAt(name, offset, source, count);
+}
+
+void FadingReader::endWrite(const std::string& name, uint64_t length)
+{
+    reader_->endWrite(name, length);
+}
+
+DriveF::DriveF(std::shared_ptr<platform::VirtualVolume> volume)
+{
+    device::resetLinkState();
+    platform::Drive drive;
+    drive.letter = 'F';
+    drive.type = platform::DriveType::Removable;
+    drive.volume = std::move(volume);
+    drives_ = std::make_unique<devsim::InstalledDrives>(std::vector<platform::Drive>{drive});
+}
+
+DriveF::DriveF()
+{
+    device::resetLinkState();
+    drives_ = std::make_unique<devsim::InstalledDrives>(std::vector<platform::Drive>{});
+}
+
+DriveF::~DriveF()
+{
+    drives_.reset();
+    device::resetLinkState();
+}
+
+std::shared_ptr<devsim::VirtualReader> nromReader(std::vector<uint8_t> prg, std::vector<uint8_t> chr, size_t workRam)
+{
+    return std::make_shared<devsim::VirtualReader>(
+        std::make_unique<devsim::NromBoard>(std::move(prg), std::move(chr), workRam));
+}
+
+} // namespace apptest

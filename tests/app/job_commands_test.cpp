@@ -1,0 +1,342 @@
+// The four job commands of the FC tab: refusals before a job, the image header check, the probe
+// before the first and later jobs, and whole jobs on the virtual reader.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QtTest>
+
+#include "app/console.h"
+#include "app/file_dialogs.h"
+#include "app/main_tab.h"
+#include "app/program_folder.h"
+#include "app/settings.h"
+#include "app_test_support.h"
+#include "cartdb/crc32.h"
+#include "device/bus_operations.h"
+#include "devsim/nrom.h"
+#include "jobs/famicom_thread.h"
+#include "support/temp_dir.h"
+
+using apptest::consoleLines;
+
+namespace {
+
+// An NROM script: PRG from $8000 on, CHR from PPU $0000, save RAM at $6000.
+const char* const kNromScript = "function cpu_dump(d, size, crc) { cpu_read(d, 0x8000, size); }\n"
+                                "function ppu_dump(d, size, crc) { ppu_read(d, 0x0000, size); }\n"
+                                "function ram_dump(d, size, unused) { ram_read_write(d, 0x6000, size); }\n";
+
+struct Asked {
+    FileDialogKind kind;
+    QString caption;
+    QString filter;
+};
+
+bool buttonsIdle(const MainTab& tab)
+{
+    return tab.infoButton->isEnabled() && tab.dumpButton->isEnabled() && tab.readRamButton->isEnabled() &&
+           tab.flashButton->isEnabled() && tab.writeRamButton->isEnabled() && !tab.cancelButton->isEnabled();
+}
+
+QPushButton* button(MainTab& tab, const QString& name)
+{
+    if (name == "Dump")
+        return tab.dumpButton;
+    if (name == "Read RAM")
+        return tab.readRamButton;
+    if (name == "FLASH")
+        return tab.flashButton;
+    return tab.writeRamButton;
+}
+
+QString qs(const std::string& text)
+{
+    return QString::fromStdString(text);
+}
+
+} // namespace
+
+class JobCommandsTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<testsupport::TempDir> folder;
+    QString answer;
+    QList<Asked> asked;
+
+    // Lines since the start message and its rule.
+    static QStringList newLines(const MainTab& tab) { return consoleLines(tab.console).mid(2); }
+
+    void writeFile(const QString& name, const QByteArray& bytes)
+    {
+        QFile file(qs(folder->path()) + "/" + name);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+
+    QString scriptFor(int mapper) const { return qs(folder->path()) + "/mapper/" + QString::number(mapper) + ".nut"; }
+
+    static void waitForTheEnd(MainTab& tab)
+    {
+        QTRY_VERIFY_WITH_TIMEOUT(buttonsIdle(tab), 30000);
+        QVERIFY(tab.worker->wait(5000));
+    }
+
+private slots:
+    void init()
+    {
+        folder = std::make_unique<testsupport::TempDir>();
+        folder->makeDir("mapper");
+        writeFile("mapper/0.nut", kNromScript);
+        setProgramFolderForTesting(qs(folder->path()));
+        answer.clear();
+        asked.clear();
+        setFileDialogAnswerForTesting([this](FileDialogKind kind, const QString& caption, const QString& filter) {
+            asked.append({kind, caption, filter});
+            return answer;
+        });
+    }
+
+    void cleanup()
+    {
+        setFileDialogAnswerForTesting({});
+        setProgramFolderForTesting({});
+        folder.reset();
+    }
+
+    void eachCommandAsksWithItsOwnDialog_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<bool>("save");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("filter");
+        QTest::newRow("Dump") << "Dump" << true << "Read ROM to..." << "FC/NES Rom (*.nes)";
+        QTest::newRow("Read RAM") << "Read RAM" << true << "Read SRAM to..." << "FC/NES Save (*.sav)";
+        QTest::newRow("FLASH") << "FLASH" << false << "Get ROM File." << "FC/NES ROM Files (*.nes)";
+        QTest::newRow("Write RAM") << "Write RAM" << false << "Get Save File." << "FC/NES Save Files (*.sav)";
+    }
+
+    void eachCommandAsksWithItsOwnDialog()
+    {
+        QFETCH(QString, command);
+        QFETCH(bool, save);
+        QFETCH(QString, caption);
+        QFETCH(QString, filter);
+        apptest::DriveF drive(apptest::nromReader(std::vector<uint8_t>(32768, 0)));
+        MainTab tab;
+        tab.settings->setRamSizeBytes(8192);
+        button(tab, command)->click();
+        QCOMPARE(asked.size(), 1);
+        QCOMPARE(asked[0].kind, save ? FileDialogKind::Save : FileDialogKind::Open);
+        QCOMPARE(asked[0].caption, caption);
+        QCOMPARE(asked[0].filter, filter);
+        // Cancelled with the script present: nothing to say, nothing started.
+        QCOMPARE(newLines(tab), QStringList{});
+        QVERIFY(buttonsIdle(tab));
+        QVERIFY(!tab.worker->isRunning());
+    }
+
+    void refusalsLeaveTheButtonsIdle_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<int>("mapper");
+        QTest::addColumn<int>("ramSize");
+        QTest::addColumn<QString>("file");     // written into the folder when it has contents
+        QTest::addColumn<QByteArray>("contents");
+        QTest::addColumn<int>("reader");       // 0 none, 1 present, 2 refuses the command file
+        QTest::addColumn<int>("dialogs");
+        QTest::addColumn<QStringList>("lines"); // "SCRIPT 4" stands for the path of mapper 4's script
+
+        const QByteArray ines("NES\x1a\x02\x01\x00\x00\0\0\0\0\0\0\0\0", 16);
+        QTest::newRow("Read RAM without a RAM size")
+            << "Read RAM" << 0 << 0 << "" << QByteArray() << 1 << 0 << QStringList{"Please set ram size.", "<hr>"};
+        QTest::newRow("Write RAM without a RAM size")
+            << "Write RAM" << 0 << 0 << "" << QByteArray() << 1 << 0 << QStringList{"Please set ram size.", "<hr>"};
+        QTest::newRow("Dump without a script, dialog cancelled")
+            << "Dump" << 4 << 0 << "" << QByteArray() << 1 << 1
+            << QStringList{"Not exists script file :", "SCRIPT 4", "<hr>"};
+        QTest::newRow("Read RAM without a script, dialog cancelled")
+            << "Read RAM" << 4 << 8192 << "" << QByteArray() << 1 << 1
+            << QStringList{"Not exists script file :", "SCRIPT 4", "<hr>"};
+        QTest::newRow("Write RAM without a script, file chosen")
+            << "Write RAM" << 4 << 8192 << "save.sav" << QByteArray(8192, 'x') << 1 << 1
+            << QStringList{"Not exists script file :", "SCRIPT 4", "<hr>"};
+        QTest::newRow("FLASH with the dialog cancelled")
+            << "FLASH" << 4 << 0 << "" << QByteArray() << 1 << 1 << QStringList{};
+        QTest::newRow("FLASH with a 10-byte file")
+            << "FLASH" << 0 << 0 << "short.nes" << ines.left(10) << 1 << 1 << QStringList{"ROM file length error."};
+        QTest::newRow("FLASH with a file that is not there")
+            << "FLASH" << 0 << 0 << "missing.nes" << QByteArray() << 1 << 1 << QStringList{"ROM file length error."};
+        QTest::newRow("FLASH without the iNES signature")
+            << "FLASH" << 0 << 0 << "plain.nes" << QByteArray("NES\x1b", 4) + ines.mid(4) << 1 << 1
+            << QStringList{"ROM File format not suppor."};
+        QTest::newRow("Dump with no reader")
+            << "Dump" << 0 << 0 << "out.nes" << QByteArray() << 0 << 1 << QStringList{"Can not open FC Vedori."};
+        QTest::newRow("Dump with a reader that refuses commands")
+            << "Dump" << 0 << 0 << "out.nes" << QByteArray() << 2 << 1 << QStringList{"Initialize device error."};
+    }
+
+    void refusalsLeaveTheButtonsIdle()
+    {
+        QFETCH(QString, command);
+        QFETCH(int, mapper);
+        QFETCH(int, ramSize);
+        QFETCH(QString, file);
+        QFETCH(QByteArray, contents);
+        QFETCH(int, reader);
+        QFETCH(int, dialogs);
+        QFETCH(QStringList, lines);
+        auto nrom = apptest::nromReader(std::vector<uint8_t>(32768, 0));
+        nrom->setCommandFileFailing(reader == 2);
+        auto drive = reader == 0 ? std::make_unique<apptest::DriveF>() : std::make_unique<apptest::DriveF>(nrom);
+        if (!contents.isEmpty())
+            writeFile(file, contents);
+        answer = file.isEmpty() ? QString() : qs(folder->path()) + "/" + file;
+        MainTab tab;
+        tab.settings->setMmcTypeNumber(mapper);
+        tab.settings->setRamSizeBytes(ramSize);
+
+        button(tab, command)->click();
+
+        lines.replaceInStrings("SCRIPT 4", scriptFor(4));
+        QCOMPARE(newLines(tab), lines);
+        QCOMPARE(asked.size(), dialogs);
+        QVERIFY(buttonsIdle(tab));
+        QVERIFY(!tab.worker->isRunning());
+        QVERIFY(!QFileInfo::exists(qs(folder->path()) + "/out.nes"));
+    }
+
+    void flashTakesTheMapperFromTheImage_data()
+    {
+        QTest::addColumn<int>("byte6");
+        QTest::addColumn<int>("byte7");
+        QTest::addColumn<int>("mapper");
+        QTest::newRow("low nibble only; the mirroring bit plays no part") << 0x41 << 0x00 << 4;
+        QTest::newRow("both nibbles") << 0x10 << 0x40 << 65;
+        QTest::newRow("low bits of byte 7 ignored") << 0x4F << 0x2F << 36;
+        QTest::newRow("255") << 0xF0 << 0xF0 << 255;
+    }
+
+    void flashTakesTheMapperFromTheImage()
+    {
+        QFETCH(int, byte6);
+        QFETCH(int, byte7);
+        QFETCH(int, mapper);
+        apptest::DriveF drive(apptest::nromReader(std::vector<uint8_t>(32768, 0)));
+        QByteArray image("NES\x1a\x02\x01", 6);
+        image.append(char(byte6)).append(char(byte7)).append(QByteArray(8 + 32768 + 8192, '\0'));
+        writeFile("game.nes", image);
+        answer = qs(folder->path()) + "/game.nes";
+        MainTab tab;
+        tab.flashButton->click();
+        QCOMPARE(tab.settings->mmcCombo->currentText(), QString::number(mapper));
+        QCOMPARE(tab.settings->getMmcType(), mapper);
+        // No script for it in the folder: the refusal names the image's mapper.
+        QCOMPARE(newLines(tab), (QStringList{"Not exists script file :", scriptFor(mapper), "<hr>"}));
+    }
+
+    void onlyTheFirstPreparationInitialisesTheReader()
+    {
+        auto reader = apptest::nromReader(apptest::prgWithProbeCrc(0x12345678));
+        apptest::DriveF drive(reader);
+        MainTab tab;
+        const QString out = qs(folder->path()) + "/out.nes";
+        QVERIFY(!busOperations().cpuRead);
+        QVERIFY(tab.prepareJob(out));
+        QVERIFY(busOperations().cpuRead);
+        QVERIFY(!reader->commandWrites().empty());
+        QCOMPARE(tab.worker->probeCrc, 0x12345678u);
+        QCOMPARE(tab.worker->scriptPath, scriptFor(0));
+        QCOMPARE(tab.worker->fileName, out);
+
+        // A later preparation only reads the probe, even with the old-adapter box changed.
+        reader->clearCommandLog();
+        tab.settings->oldAdapterCheck->setChecked(true);
+        tab.settings->setPrgSizeBytes(32768);
+        tab.settings->setChrSizeBytes(8192);
+        tab.settings->setRamSizeBytes(8192);
+        tab.settings->setMirTypeCode(0);
+        QVERIFY(tab.prepareJob(out));
+        QVERIFY(reader->commandWrites().empty());
+        QCOMPARE(tab.worker->oldAdapter, true);
+        QCOMPARE(tab.worker->prgSize, 32768);
+        QCOMPARE(tab.worker->chrSize, 8192);
+        QCOMPARE(tab.worker->ramSize, 8192);
+        QCOMPARE(tab.worker->mirroring, 0);
+        QCOMPARE(tab.worker->mapper, 0);
+        QVERIFY(!tab.worker->isRunning());
+    }
+
+    void aDumpGoesFromTheButtonToTheFile()
+    {
+        const std::vector<uint8_t> prg = testsupport::patternBytes(32768, 3);
+        const std::vector<uint8_t> chr = testsupport::patternBytes(8192, 4);
+        apptest::DriveF drive(apptest::nromReader(prg, chr));
+        const QString out = qs(folder->path()) + "/game.nes";
+        answer = out;
+        MainTab tab;
+        tab.settings->setPrgSizeBytes(32768);
+        tab.settings->setChrSizeBytes(8192);
+        tab.settings->setMirTypeCode(0);
+
+        tab.dumpButton->click();
+        // Busy from the start; the start message stands before anything the worker says.
+        for (QPushButton* b : {tab.infoButton, tab.dumpButton, tab.readRamButton, tab.flashButton, tab.writeRamButton})
+            QVERIFY(!b->isEnabled());
+        QVERIFY(tab.cancelButton->isEnabled());
+        QCOMPARE(newLines(tab), (QStringList{"Reading data from ROM to file:", out}));
+        waitForTheEnd(tab);
+
+        const QStringList lines = newLines(tab);
+        QCOMPARE(lines.mid(lines.size() - 4),
+                 (QStringList{"PRG CRC: 0x" + QString::number(crc32(prg.data(), prg.size()), 16),
+                              "CHR CRC: 0x" + QString::number(crc32(chr.data(), chr.size()), 16), ">Success!",
+                              "<hr>"}));
+        const std::vector<uint8_t> file = testsupport::readAll(out.toStdString());
+        const std::vector<uint8_t> header = {0x4E, 0x45, 0x53, 0x1A, 2, 1, 0x01, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+        std::vector<uint8_t> expected = header;
+        expected.insert(expected.end(), prg.begin(), prg.end());
+        expected.insert(expected.end(), chr.begin(), chr.end());
+        QVERIFY(file == expected);
+        QCOMPARE(tab.progressBar->value(), 0);
+        QCOMPARE(tab.progressBar->maximum(), 1);
+    }
+
+    void cancelDuringADumpChangesNothing()
+    {
+        const std::vector<uint8_t> prg = testsupport::patternBytes(32768, 5);
+        apptest::DriveF drive(apptest::nromReader(prg));
+        const QString out = qs(folder->path()) + "/game.nes";
+        answer = out;
+        MainTab tab;
+        tab.settings->setPrgSizeBytes(32768);
+        tab.dumpButton->click();
+        tab.cancelButton->click();
+        QVERIFY(!tab.dumpButton->isEnabled());
+        waitForTheEnd(tab);
+        QCOMPARE(newLines(tab).mid(newLines(tab).size() - 2), (QStringList{">Success!", "<hr>"}));
+        QCOMPARE(testsupport::readAll(out.toStdString()).size(), size_t{16 + 32768});
+    }
+
+    void aClickRightAfterTheEndStartsTheNextJob()
+    {
+        std::vector<uint8_t> prg = testsupport::patternBytes(16384, 6);
+        auto reader = apptest::nromReader(prg, {}, 8192);
+        apptest::DriveF drive(reader);
+        answer = qs(folder->path()) + "/first.sav";
+        MainTab tab;
+        tab.settings->setRamSizeBytes(8192);
+        tab.readRamButton->click();
+        // Idle again as soon as error() arrives; the thread may still be leaving run().
+        QTRY_VERIFY_WITH_TIMEOUT(buttonsIdle(tab), 30000);
+        answer = qs(folder->path()) + "/second.sav";
+        tab.readRamButton->click();
+        waitForTheEnd(tab);
+        QCOMPARE(consoleLines(tab.console).count(">Success!"), 2);
+        QCOMPARE(testsupport::readAll(qs(folder->path()).toStdString() + "/second.sav").size(), size_t{8192});
+    }
+};
+
+QTEST_MAIN(JobCommandsTest)
+#include "job_commands_test.moc"

@@ -1,0 +1,163 @@
+// The main window, the Update and About tabs, and the translation choice.
+#include <QDir>
+#include <QGroupBox>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QtTest>
+
+#include "app/console.h"
+#include "app/firmware_update_tab.h"
+#include "app/main_tab.h"
+#include "app/tab_about.h"
+#include "app/tab_dialog.h"
+#include "app/translation.h"
+#include "app/update_thread.h"
+#include "app_test_support.h"
+#include "support/temp_dir.h"
+
+using apptest::consoleLines;
+
+class WindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void theWindowCarriesThreeTabsInOrder()
+    {
+        TabDialog dialog;
+        QCOMPARE(dialog.windowTitle(), QStringLiteral("Cartovex 3.0 build - ") + buildDateText(__DATE__));
+        QCOMPARE(dialog.tabWidget->count(), 3);
+        QCOMPARE(dialog.tabWidget->tabText(0), QStringLiteral("FC"));
+        QCOMPARE(dialog.tabWidget->tabText(1), QStringLiteral("Update"));
+        QCOMPARE(dialog.tabWidget->tabText(2), QStringLiteral("About"));
+        QVERIFY(qobject_cast<MainTab*>(dialog.tabWidget->widget(0)));
+        QVERIFY(qobject_cast<FirmwareUpdateTab*>(dialog.tabWidget->widget(1)));
+        QVERIFY(qobject_cast<TabAbout*>(dialog.tabWidget->widget(2)));
+    }
+
+    void theBuildDateHasOneBlankBetweenItsParts_data()
+    {
+        QTest::addColumn<QString>("compiler");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("two-digit day") << "Dec 28 2019" << "Dec 28 2019";
+        QTest::newRow("one-digit day") << "Jan  5 2020" << "Jan 5 2020";
+    }
+
+    void theBuildDateHasOneBlankBetweenItsParts()
+    {
+        QFETCH(QString, compiler);
+        QFETCH(QString, shown);
+        QCOMPARE(buildDateText(compiler.toLatin1().constData()), shown);
+    }
+
+    void anUpdateLogsFourEntriesEachTime()
+    {
+        FirmwareUpdateTab tab;
+        const QStringList hint = {"Press \"Update Firmware\" to update firmware."};
+        QCOMPARE(consoleLines(tab.log), hint);
+        QCOMPARE(tab.progressBar->maximum(), 1);
+        QCOMPARE(tab.progressBar->value(), 0);
+
+        const QStringList once = {"Starting update firmware , pelase wait...", "Update firmware successful.",
+                                  ">Success!", "<hr>"};
+        tab.updateButton->click();
+        // Disabled until the end arrives, so one update cannot be started twice.
+        QVERIFY(!tab.updateButton->isEnabled());
+        QTRY_VERIFY(tab.updateButton->isEnabled());
+        QCOMPARE(consoleLines(tab.log), hint + once);
+        QCOMPARE(tab.progressBar->value(), 0);
+
+        tab.updateButton->click();
+        QVERIFY(!tab.updateButton->isEnabled());
+        QTRY_VERIFY(tab.updateButton->isEnabled());
+        QCOMPARE(consoleLines(tab.log), hint + once + once);
+    }
+
+    void theUpdateWorkerReportsInOrder()
+    {
+        UpdateThread worker;
+        QStringList events;
+        connect(&worker, &UpdateThread::log, this, [&](const QString& line) { events << "log " + line; });
+        connect(&worker, &UpdateThread::set_progress, this,
+                [&](int ile, int max) { events << QStringLiteral("progress %1/%2").arg(ile).arg(max); });
+        connect(&worker, &UpdateThread::error, this, [&](int err) { events << QStringLiteral("error %1").arg(err); });
+        worker.start();
+        QVERIFY(worker.wait(5000));
+        QTRY_COMPARE(events, (QStringList{"log Update firmware successful.", "progress 1/1", "error 1"}));
+    }
+
+    void aboutShowsTheBuildSettingsAndTheCompiledQtVersion()
+    {
+        TabAbout about;
+        QVERIFY(about.librariesLabel->text().startsWith("* Squirrel 3.1 stable"));
+        QVERIFY(about.librariesLabel->text().contains("\n\n* Qt " QT_VERSION_STR " "));
+        QCOMPARE(about.productLabel->text(), QStringLiteral("FC Cartridge Vedori"));
+        QCOMPARE(about.groupBox->title(), QStringLiteral("Velkor Cartridge Driver/Vedori"));
+        QVERIFY(about.webSiteLabel->text().startsWith("Web site: <a href=\"http"));
+        QVERIFY(about.emailLabel->text().startsWith("Email: <a href=\"mailto:"));
+        QVERIFY(about.webSiteLabel->openExternalLinks());
+        QVERIFY(about.emailLabel->openExternalLinks());
+        QCOMPARE(about.descriptionLabel->textFormat(), Qt::PlainText);
+        QVERIFY(about.descriptionLabel->text().contains("directly on console \n  (rewritable cartridge required).\n"));
+        QVERIFY(!about.noticeLabel->text().isEmpty());
+    }
+
+    void theLanguageChoosesOneFile_data()
+    {
+        QTest::addColumn<QLocale::Language>("language");
+        QTest::addColumn<QString>("file");
+        QTest::newRow("Chinese") << QLocale::Chinese << "/vk3_chs.qm";
+        QTest::newRow("Japanese") << QLocale::Japanese << "/vk3_jpn.qm";
+        QTest::newRow("English") << QLocale::English << "/vk3_en.qm";
+        QTest::newRow("any other") << QLocale::Polish << "/vk3_en.qm";
+    }
+
+    void theLanguageChoosesOneFile()
+    {
+        QFETCH(QLocale::Language, language);
+        QFETCH(QString, file);
+        QCOMPARE(translationFile("/opt/x", language), "/opt/x" + file);
+    }
+
+    void japaneseWithoutItsFileStaysEnglish()
+    {
+        testsupport::TempDir folder;
+        const QString dir = QString::fromStdString(folder.path());
+        QVERIFY(QFile::copy(QCoreApplication::applicationDirPath() + "/vk3_en.qm", dir + "/vk3_en.qm"));
+        QVERIFY(!installTranslation(*QCoreApplication::instance(), dir, QLocale(QLocale::Japanese, QLocale::Japan)));
+        QCOMPARE(MainTab::tr("Info"), QStringLiteral("Info"));
+    }
+
+    void theBuiltTranslationsAreUsed_data()
+    {
+        QTest::addColumn<QLocale::Language>("language");
+        QTest::addColumn<QString>("info");
+        QTest::addColumn<QString>("update");
+        QTest::newRow("Chinese") << QLocale::Chinese << "信息" << "更新固件";
+        QTest::newRow("Japanese") << QLocale::Japanese << "情報" << "ファームウェア更新";
+        QTest::newRow("English") << QLocale::German << "Info" << "Update Firmware";
+    }
+
+    void theBuiltTranslationsAreUsed()
+    {
+        QFETCH(QLocale::Language, language);
+        QFETCH(QString, info);
+        QFETCH(QString, update);
+        QVERIFY(installTranslation(*QCoreApplication::instance(), QCoreApplication::applicationDirPath(),
+                                   QLocale(language)));
+        {
+            MainTab tab;
+            FirmwareUpdateTab updateTab;
+            QCOMPARE(tab.infoButton->text(), info);
+            QCOMPARE(updateTab.updateButton->text(), update);
+        }
+        for (QTranslator* translator : QCoreApplication::instance()->findChildren<QTranslator*>()) {
+            QCoreApplication::removeTranslator(translator);
+            delete translator;
+        }
+    }
+};
+
+QTEST_MAIN(WindowTest)
+#include "window_test.moc"

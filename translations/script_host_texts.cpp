@@ -1,0 +1,20 @@
+// Not compiled: lupdate reads it. The script host logs its phase lines in the FamicomThread
+// context through a macro that lupdate cannot see through, so the texts are listed here.
+// Keep in step with src/script/operation_sequence.cpp.
+QT_TRANSLATE_NOOP("FamicomThread", "Dump CHR finish.");
+QT_TRANSLATE_NOOP("FamicomThread", "Dump PRG finish.");
+QT_TRANSLATE_NOOP("FamicomThread", "Erase CHR finish.");
+QT_TRANSLATE_NOOP("FamicomThread", "Erase PRG finish.");
+QT_TRANSLATE_NOOP("FamicomThread", "Flash CHR finish.");
+QT_TRANSLATE_NOOP("FamicomThread", "Flash PRG finish.");
+QT_TRANSLATE_NOOP("FamicomThread", "SRAM read finish.");
+QT_TRANSLATE_NOOP("FamicomThread", "SRAM write finish.");
+QT_TRANSLATE_NOOP("FamicomThread", "Start dump CHR...");
+QT_TRANSLATE_NOOP("FamicomThread", "Start dump PRG...");
+QT_TRANSLATE_NOOP("FamicomThread", "Start erase CHR...");
+QT_TRANSLATE_NOOP("FamicomThread", "Start erase PRG...");
+QT_TRANSLATE_NOOP("FamicomThread", "Start flash CHR...");
+QT_TRANSLATE_NOOP("FamicomThread", "Start flash PRG...");
+QT_TRANSLATE_NOOP("FamicomThread", "Start read SRAM...");
+QT_TRANSLATE_NOOP("FamicomThread", "Start write SRAM...");
+QT_TRANSLATE_NOOP("FamicomThread", "dump core script error\n");

@@ -1,0 +1,451 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ja_JP" sourcelanguage="en_US">
+<context>
+    <name>FamicomThread</name>
+    <message>
+        <source>Can not open FC Vedori.</source>
+        <translation>FC Vedori を開けません。</translation>
+    </message>
+    <message>
+        <source>Initialize device error.</source>
+        <translation>デバイスの初期化に失敗しました。</translation>
+    </message>
+    <message>
+        <source>Load file failed.</source>
+        <translation>ファイルの読み込みに失敗しました。</translation>
+    </message>
+    <message>
+        <source>Not enough memory for the job.</source>
+        <translation>この処理に必要なメモリが足りません。</translation>
+    </message>
+    <message>
+        <source>ROM file length error.</source>
+        <translation>ROMファイルの長さが不正です。</translation>
+    </message>
+    <message>
+        <source>Unknow operate.</source>
+        <translation>不明な操作です。</translation>
+    </message>
+    <message>
+        <source>The script read %1 bytes of save RAM, %2 expected; no file written.</source>
+        <translation>スクリプトが読み出したセーブRAMは %1 バイトで、%2 バイト必要です。ファイルは書き込まれていません。</translation>
+    </message>
+    <message>
+        <source>The script read %1 bytes of PRG, %2 expected; no file written.</source>
+        <translation>スクリプトが読み出したPRGは %1 バイトで、%2 バイト必要です。ファイルは書き込まれていません。</translation>
+    </message>
+    <message>
+        <source>The script read %1 bytes of CHR, %2 expected; no file written.</source>
+        <translation>スクリプトが読み出したCHRは %1 バイトで、%2 バイト必要です。ファイルは書き込まれていません。</translation>
+    </message>
+    <message>
+        <source>Save file error.</source>
+        <translation>ファイルの保存に失敗しました。</translation>
+    </message>
+    <message>
+        <source>PRG CRC: 0x</source>
+        <translation>PRG CRC：0x</translation>
+    </message>
+    <message>
+        <source>CHR CRC: 0x</source>
+        <translation>CHR CRC：0x</translation>
+    </message>
+    <message>
+        <source>Dump CHR finish.</source>
+        <translation>CHRの吸い出しが完了しました。</translation>
+    </message>
+    <message>
+        <source>Dump PRG finish.</source>
+        <translation>PRGの吸い出しが完了しました。</translation>
+    </message>
+    <message>
+        <source>Erase CHR finish.</source>
+        <translation>CHRの消去が完了しました。</translation>
+    </message>
+    <message>
+        <source>Erase PRG finish.</source>
+        <translation>PRGの消去が完了しました。</translation>
+    </message>
+    <message>
+        <source>Flash CHR finish.</source>
+        <translation>CHRの書き込みが完了しました。</translation>
+    </message>
+    <message>
+        <source>Flash PRG finish.</source>
+        <translation>PRGの書き込みが完了しました。</translation>
+    </message>
+    <message>
+        <source>SRAM read finish.</source>
+        <translation>SRAMの読み出しが完了しました。</translation>
+    </message>
+    <message>
+        <source>SRAM write finish.</source>
+        <translation>SRAMへの書き込みが完了しました。</translation>
+    </message>
+    <message>
+        <source>Start dump CHR...</source>
+        <translation>CHRの吸い出しを開始します...</translation>
+    </message>
+    <message>
+        <source>Start dump PRG...</source>
+        <translation>PRGの吸い出しを開始します...</translation>
+    </message>
+    <message>
+        <source>Start erase CHR...</source>
+        <translation>CHRの消去を開始します...</translation>
+    </message>
+    <message>
+        <source>Start erase PRG...</source>
+        <translation>PRGの消去を開始します...</translation>
+    </message>
+    <message>
+        <source>Start flash CHR...</source>
+        <translation>CHRの書き込みを開始します...</translation>
+    </message>
+    <message>
+        <source>Start flash PRG...</source>
+        <translation>PRGの書き込みを開始します...</translation>
+    </message>
+    <message>
+        <source>Start read SRAM...</source>
+        <translation>SRAMの読み出しを開始します...</translation>
+    </message>
+    <message>
+        <source>Start write SRAM...</source>
+        <translation>SRAMへの書き込みを開始します...</translation>
+    </message>
+    <message>
+        <source>dump core script error
+</source>
+        <translation>マッパースクリプトでエラーが発生しました
+</translation>
+    </message>
+</context>
+<context>
+    <name>FirmwareUpdateTab</name>
+    <message>
+        <source>Update Firmware</source>
+        <translation>ファームウェア更新</translation>
+    </message>
+    <message>
+        <source>Press &quot;Update Firmware&quot; to update firmware.</source>
+        <translation>「ファームウェア更新」を押すとファームウェアを更新します。</translation>
+    </message>
+    <message>
+        <source>Starting update firmware , pelase wait...</source>
+        <translation>ファームウェアの更新を開始します。しばらくお待ちください...</translation>
+    </message>
+    <message>
+        <source>&gt;Operation failure.</source>
+        <translation>&gt;操作に失敗しました。</translation>
+    </message>
+    <message>
+        <source>&gt;Success!</source>
+        <translation>&gt;成功しました！</translation>
+    </message>
+</context>
+<context>
+    <name>MainTab</name>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>情報</translation>
+    </message>
+    <message>
+        <source>Dump</source>
+        <translation>ROM吸い出し</translation>
+    </message>
+    <message>
+        <source>Read RAM</source>
+        <translation>セーブ読み出し</translation>
+    </message>
+    <message>
+        <source>FLASH</source>
+        <translation>書き込み</translation>
+    </message>
+    <message>
+        <source>Write RAM</source>
+        <translation>セーブ書き込み</translation>
+    </message>
+    <message>
+        <source>Show cartridge information!</source>
+        <translation>カートリッジの情報を表示します！</translation>
+    </message>
+    <message>
+        <source>Dump ROM from cartridge!</source>
+        <translation>カートリッジからROMを吸い出します！</translation>
+    </message>
+    <message>
+        <source>Read SRAM from cartridge!</source>
+        <translation>カートリッジからSRAMのセーブデータを読み出します！</translation>
+    </message>
+    <message>
+        <source>Flash ROM to a writeable cartridge!</source>
+        <translation>書き換え可能なカートリッジにROMを書き込みます！</translation>
+    </message>
+    <message>
+        <source>Write SRAM to cartridge!</source>
+        <translation>カートリッジのSRAMにセーブデータを書き込みます！</translation>
+    </message>
+    <message>
+        <source>Velkor Driver Series for FC/NES 3.0 started.</source>
+        <translation>Velkor FC/NES ドライバーシリーズ 3.0 を起動しました。</translation>
+    </message>
+    <message>
+        <source>Can not open FC Vedori.</source>
+        <translation>FC Vedori を開けません。</translation>
+    </message>
+    <message>
+        <source>Initialize device error.</source>
+        <translation>デバイスの初期化に失敗しました。</translation>
+    </message>
+    <message>
+        <source>Read cartridge error.</source>
+        <translation>カートリッジの読み込みに失敗しました。</translation>
+    </message>
+    <message>
+        <source>The cassette is unstable, try to re-plug.</source>
+        <translation>カートリッジの読み取りが不安定です。差し直してください。</translation>
+    </message>
+    <message>
+        <source>Find black Cartridge.</source>
+        <translation>空のカートリッジを検出しました。</translation>
+    </message>
+    <message>
+        <source>Also maybe it&apos;s broken or not insert a cartrigde.</source>
+        <translation>カートリッジが壊れているか、挿入されていない可能性もあります。</translation>
+    </message>
+    <message>
+        <source>Cartridge information is not in built-in database.</source>
+        <translation>内蔵データベースにこのカートリッジの情報がありません。</translation>
+    </message>
+    <message>
+        <source>Try manual-setting and dump.</source>
+        <translation>手動で設定してから吸い出してみてください。</translation>
+    </message>
+    <message>
+        <source>Debug information: </source>
+        <translation>デバッグ情報：</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+--Cartridge information--</source>
+        <translation><byte value="xd"/>
+--カートリッジ情報--</translation>
+    </message>
+    <message>
+        <source>Title: </source>
+        <translation>タイトル：</translation>
+    </message>
+    <message>
+        <source>Description: </source>
+        <translation>説明：</translation>
+    </message>
+    <message>
+        <source>Publisher: </source>
+        <translation>発売元：</translation>
+    </message>
+    <message>
+        <source>Year: </source>
+        <translation>発売日：</translation>
+    </message>
+    <message>
+        <source>PRG Size: </source>
+        <translation>PRGサイズ：</translation>
+    </message>
+    <message>
+        <source>CHR Size: </source>
+        <translation>CHRサイズ：</translation>
+    </message>
+    <message>
+        <source>Read ROM to...</source>
+        <translation>ROMの保存先...</translation>
+    </message>
+    <message>
+        <source>FC/NES Rom (*.nes)</source>
+        <translation>FC/NES ROM (*.nes)</translation>
+    </message>
+    <message>
+        <source>Reading data from ROM to file:</source>
+        <translation>ROMのデータをファイルに読み出しています：</translation>
+    </message>
+    <message>
+        <source>Read SRAM to...</source>
+        <translation>SRAMの保存先...</translation>
+    </message>
+    <message>
+        <source>FC/NES Save (*.sav)</source>
+        <translation>FC/NES セーブデータ (*.sav)</translation>
+    </message>
+    <message>
+        <source>Reading save to file:</source>
+        <translation>セーブデータをファイルに読み出しています：</translation>
+    </message>
+    <message>
+        <source>Get ROM File.</source>
+        <translation>ROMファイルを選択</translation>
+    </message>
+    <message>
+        <source>FC/NES ROM Files (*.nes)</source>
+        <translation>FC/NES ROMファイル (*.nes)</translation>
+    </message>
+    <message>
+        <source>ROM file length error.</source>
+        <translation>ROMファイルの長さが不正です。</translation>
+    </message>
+    <message>
+        <source>ROM File format not suppor.</source>
+        <translation>このROMファイル形式には対応していません。</translation>
+    </message>
+    <message>
+        <source>Writing rom to cartridge from file:</source>
+        <translation>ファイルからカートリッジにROMを書き込んでいます：</translation>
+    </message>
+    <message>
+        <source>Get Save File.</source>
+        <translation>セーブファイルを選択</translation>
+    </message>
+    <message>
+        <source>FC/NES Save Files (*.sav)</source>
+        <translation>FC/NES セーブファイル (*.sav)</translation>
+    </message>
+    <message>
+        <source>Writing save to cartridge from file:</source>
+        <translation>ファイルからカートリッジにセーブデータを書き込んでいます：</translation>
+    </message>
+    <message>
+        <source>Not exists script file :</source>
+        <translation>スクリプトファイルがありません：</translation>
+    </message>
+    <message>
+        <source>Please set ram size.</source>
+        <translation>RAMサイズを設定してください。</translation>
+    </message>
+    <message>
+        <source>&gt;Operation failure.</source>
+        <translation>&gt;操作に失敗しました。</translation>
+    </message>
+    <message>
+        <source>&gt;Success!</source>
+        <translation>&gt;成功しました！</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>Settings</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>MMC TYPE:</source>
+        <translation>MMCタイプ：</translation>
+    </message>
+    <message>
+        <source>MIR TYPE:</source>
+        <translation>ミラーリング：</translation>
+    </message>
+    <message>
+        <source>PRG SIZE:</source>
+        <translation>PRGサイズ：</translation>
+    </message>
+    <message>
+        <source>CHR SIZE:</source>
+        <translation>CHRサイズ：</translation>
+    </message>
+    <message>
+        <source>RAM SIZE:</source>
+        <translation>RAMサイズ：</translation>
+    </message>
+    <message>
+        <source>Enable old NES adapter support</source>
+        <translation>旧型NESアダプターに対応する</translation>
+    </message>
+</context>
+<context>
+    <name>TabAbout</name>
+    <message>
+        <source>About</source>
+        <translation>バージョン情報</translation>
+    </message>
+    <message>
+        <source>Velkor Cartridge Driver/Vedori</source>
+        <translation>Velkor カートリッジドライバー/Vedori</translation>
+    </message>
+    <message>
+        <source>* Squirrel 3.1 stable</source>
+        <translation>* Squirrel 3.1 安定版</translation>
+    </message>
+    <message>
+        <source> - Copyright (C) 2003-2016 Alberto Demichelis
+  Released under the MIT license.</source>
+        <translation> - Copyright (C) 2003-2016 Alberto Demichelis
+  MITライセンスで公開されています。</translation>
+    </message>
+    <message>
+        <source>* Qt </source>
+        <translation>* Qt </translation>
+    </message>
+    <message>
+        <source> - Copyright (C) The Qt Company Ltd. and other contributors
+  Used under the GNU Lesser General Public License version 3.</source>
+        <translation> - Copyright (C) The Qt Company Ltd. およびその他の貢献者
+  GNU 劣等一般公衆利用許諾書 第3版に基づいて使用しています。</translation>
+    </message>
+    <message>
+        <source>FC Cartridge Vedori</source>
+        <translation>FC カートリッジ Vedori</translation>
+    </message>
+    <message>
+        <source>Web site: </source>
+        <translation>ウェブサイト：</translation>
+    </message>
+    <message>
+        <source>Email: </source>
+        <translation>メール：</translation>
+    </message>
+    <message>
+        <source>This program and device, called set, enables to:
+- make game backups from owned cartridges and play them on PC,
+- transfer game saves between cartridge and PC,
+- test written by yourself games directly on console 
+  (rewritable cartridge required).
+</source>
+        <translation>このプログラムとデバイス（あわせて「セット」）でできること：
+- 所有しているカートリッジのゲームをバックアップし、PCで遊ぶ
+- カートリッジとPCの間でセーブデータを転送する
+- 自作のゲームを実機で直接テストする 
+  （書き換え可能なカートリッジが必要です）。
+</translation>
+    </message>
+</context>
+<context>
+    <name>TabDialog</name>
+    <message>
+        <source>Cartovex 3.0 build - </source>
+        <translation>Cartovex 3.0 ビルド - </translation>
+    </message>
+    <message>
+        <source>FC</source>
+        <translation>FC</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>アップデート</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>バージョン情報</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateThread</name>
+    <message>
+        <source>Update firmware successful.</source>
+        <translation>ファームウェアの更新に成功しました。</translation>
+    </message>
+</context>
+</TS>
