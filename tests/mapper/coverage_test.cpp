@@ -1,0 +1,80 @@
+// The coverage report: the share of titleTable rows whose mapper has a shipped script that the
+// board table verifies. It prints the figure and the missing mappers, most rows first
+// (ctest -V -R Coverage shows it). The figure itself is a report, not a pass mark.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "cartdb/game_database.h"
+#include "verified_mappers.h"
+
+namespace {
+
+bool scriptShipped(int mapper)
+{
+    return std::ifstream(std::string(CARTOVEX_MAPPER_DIR "/") + std::to_string(mapper) + ".nut").good();
+}
+
+TEST(Coverage, VerifiedMappersShipTheirScripts)
+{
+    for (int mapper : mapperlist::kVerifiedMappers)
+        EXPECT_TRUE(scriptShipped(mapper)) << "mapper " << mapper << " is in the board table but has no script";
+}
+
+// Until the board table reads the list itself, its rows ("{N, "wiring", sizes...}") are read from its
+// source, so that a mapper cannot count as verified without a row that proves it.
+TEST(Coverage, VerifiedListMatchesTheBoardTable)
+{
+    std::string folder = __FILE__;
+    folder.erase(folder.find_last_of("/\\") + 1);
+    std::ifstream table(folder + "mapper_library_test.cpp");
+    ASSERT_TRUE(table.good());
+    std::stringstream text;
+    text << table.rdbuf();
+    const std::string source = text.str();
+    const std::regex row(R"(\n\s*\{(\d+), ")");
+    std::set<int> rows;
+    for (auto it = std::sregex_iterator(source.begin(), source.end(), row); it != std::sregex_iterator(); ++it)
+        rows.insert(std::stoi((*it)[1]));
+    const std::set<int> listed(std::begin(mapperlist::kVerifiedMappers), std::end(mapperlist::kVerifiedMappers));
+    EXPECT_EQ(listed, rows);
+}
+
+TEST(Coverage, ReportOverTitleTable)
+{
+    ASSERT_GT(titleTableSize, 0u);
+    const auto verified = [](int mapper) {
+        return std::find(std::begin(mapperlist::kVerifiedMappers), std::end(mapperlist::kVerifiedMappers), mapper)
+                   != std::end(mapperlist::kVerifiedMappers)
+               && scriptShipped(mapper);
+    };
+    size_t covered = 0;
+    std::map<int, size_t> missing;
+    for (size_t i = 0; i < titleTableSize; ++i) {
+        if (verified(titleTable[i].mapper))
+            ++covered;
+        else
+            ++missing[titleTable[i].mapper];
+    }
+    std::vector<std::pair<int, size_t>> byCount(missing.begin(), missing.end());
+    std::stable_sort(byCount.begin(), byCount.end(), [](const auto& a, const auto& b) { return a.second > b.second; });
+
+    std::printf("mapper coverage: %zu of %zu titleTable rows (%.1f %%) have a verified script\n", covered,
+                titleTableSize, 100.0 * static_cast<double>(covered) / static_cast<double>(titleTableSize));
+    std::printf("missing mappers (rows):");
+    for (const auto& [mapper, rows] : byCount)
+        std::printf(" %d%s (%zu)", mapper, mapper == 255 ? " [unknown]" : "", rows);
+    std::printf("\n");
+    RecordProperty("covered_rows", static_cast<int>(covered));
+    RecordProperty("title_rows", static_cast<int>(titleTableSize));
+}
+
+} // namespace

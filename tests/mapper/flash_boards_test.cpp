@@ -1,0 +1,125 @@
+// The flash boards end to end through their shipped scripts: a .nes image is flashed onto a chip
+// that still holds an older image, then dumped, and must come back byte for byte.
+#include <QString>
+
+#include "devsim/board_factory.h"
+#include "devsim/flash_nrom.h"
+#include "devsim/unrom512.h"
+#include "jobs/ines_header.h"
+#include "jobs/job_fixture.h"
+
+namespace {
+
+constexpr size_t KB = 1024;
+
+struct FlashCase {
+    const char* name;
+    int mapper;
+    size_t prgSize;
+    size_t chrSize;  // 0: CHR RAM, nothing to flash
+    uint64_t eraseMs;
+};
+
+// The device programs byte by byte, so the sizes stay small. One case per board keeps its erase busy
+// past the first poll, so the host has to see the chip's status bits and wait.
+const FlashCase kCases[] = {
+    {"FlashNrom16k_Chr8k", 0, 16 * KB, 8 * KB, 0},
+    {"FlashNrom32k_Chr8k", 0, 32 * KB, 8 * KB, 1200},
+    {"FlashNrom32k_ChrRam", 0, 32 * KB, 0, 0},
+    {"FlashNrom16k_ChrRam", 0, 16 * KB, 0, 0},
+    {"Unrom512_64k", 30, 64 * KB, 0, 0},
+    {"Unrom512_128k", 30, 128 * KB, 0, 1200},
+};
+
+void PrintTo(const FlashCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class FlashBoards : public JobFixture, public ::testing::WithParamInterface<FlashCase> {
+protected:
+    // An erase that the chip never carries out keeps the host polling until a cancel; this ends
+    // such a job as failed instead of hanging the test.
+    int runJobOrCancel()
+    {
+        start();
+        if (!thread.wait(30000))
+            thread.canceled();
+        return finish();
+    }
+
+    void setJob(JobOperation operation, const FlashCase& c, const std::string& file)
+    {
+        thread.operation = code(operation);
+        thread.scriptPath = QString::fromLatin1(CARTOVEX_MAPPER_DIR "/%1.nut").arg(c.mapper);
+        thread.fileName = QString::fromStdString(dir.file(file));
+        thread.mapper = c.mapper;
+        thread.prgSize = static_cast<int32_t>(c.prgSize);
+        thread.chrSize = static_cast<int32_t>(c.chrSize);
+        thread.ramSize = 0;
+        thread.mirroring = code(MirroringMode::Vertical);
+        thread.oldAdapter = false;
+    }
+};
+
+devsim::JedecFlash& prgChipOf(devsim::Board& board, int mapper)
+{
+    if (mapper == 30)
+        return static_cast<devsim::Unrom512Board&>(board).prgChip();
+    return static_cast<devsim::FlashNromBoard&>(board).prgChip();
+}
+
+TEST_P(FlashBoards, FlashThenDumpGivesBackTheImage)
+{
+    const FlashCase& c = GetParam();
+    const std::vector<uint8_t> prg = testsupport::patternBytes(c.prgSize, 301 + c.mapper);
+    const std::vector<uint8_t> chr = testsupport::patternBytes(c.chrSize, 302);
+    const auto header = buildInesHeader(static_cast<int32_t>(c.prgSize), static_cast<int32_t>(c.chrSize), c.mapper,
+                                        code(MirroringMode::Vertical), 0);
+    std::vector<uint8_t> image(header.begin(), header.end());
+    image.insert(image.end(), prg.begin(), prg.end());
+    image.insert(image.end(), chr.begin(), chr.end());
+    ASSERT_TRUE(testsupport::writeAll(dir.file("game.nes"), image));
+
+    auto made = devsim::makeFlashBoard(c.mapper, c.prgSize, c.chrSize, devsim::steadyClock(), c.eraseMs);
+    ASSERT_NE(made, nullptr);
+    devsim::Board& board = *made;
+    // An older image on the chips: programming only clears bits, so without a real erase the new
+    // image cannot come back.
+    devsim::JedecFlash& prgChip = prgChipOf(board, c.mapper);
+    std::fill(prgChip.contents().begin(), prgChip.contents().end(), 0x00);
+    if (c.mapper == 0 && c.chrSize != 0) {
+        auto& chrChip = static_cast<devsim::FlashNromBoard&>(board).chrChip().contents();
+        std::fill(chrChip.begin(), chrChip.end(), 0x00);
+    }
+    reader->insert(std::move(made));
+
+    // UNROM 512 must be left with its latch at 0, the power-on bank, after each job.
+    auto expectPowerOnBank = [&] {
+        if (c.mapper != 30)
+            return;
+        for (uint32_t a = 0; a < 0x4000; a += 0x3FF)
+            ASSERT_EQ(board.cpuRead(static_cast<uint16_t>(0x8000 + a)), prg[a]) << "at $" << std::hex << 0x8000 + a;
+    };
+
+    setJob(JobOperation::FlashRom, c, "game.nes");
+    ASSERT_EQ(runJobOrCancel(), 1) << lines.join("|").toStdString();
+    expectPowerOnBank();
+    ASSERT_EQ(prgChip.contents().size(), c.prgSize);
+    EXPECT_TRUE(prgChip.contents() == prg) << "PRG chip";
+
+    setJob(JobOperation::DumpRom, c, "dump.nes");
+    ASSERT_EQ(runJob(), 1) << lines.join("|").toStdString();
+    const std::vector<uint8_t> dumped = testsupport::readAll(dir.file("dump.nes"));
+    ASSERT_EQ(dumped.size(), image.size());
+    const auto mismatch = std::mismatch(dumped.begin(), dumped.end(), image.begin());
+    EXPECT_TRUE(mismatch.first == dumped.end())
+        << "first difference at file offset 0x" << std::hex << (mismatch.first - dumped.begin());
+
+    expectPowerOnBank();
+}
+
+INSTANTIATE_TEST_SUITE_P(Boards, FlashBoards, ::testing::ValuesIn(kCases),
+                         [](const ::testing::TestParamInfo<FlashCase>& info) { return std::string(info.param.name); });
+
+} // namespace

@@ -1,0 +1,12 @@
+// The mapper numbers whose shipped script the board table (mapper_library_test.cpp) proves on a
+// board model. The coverage report counts only these; the coverage test checks that the list and
+// the table's rows name the same mappers.
+#pragma once
+
+namespace mapperlist {
+
+constexpr int kVerifiedMappers[] = {0,  1,  2,  3,  4,  5,  7,  9,   10,  16,  18,  19,  21,  22,  23,
+                                    25, 32, 33, 48, 66, 69, 70, 75,  76,  78,  80,  86,  87,  88,  89,
+                                    93, 94, 95, 118, 119, 140, 152, 153, 154, 159, 180, 184, 206, 207, 210};
+
+} // namespace mapperlist
