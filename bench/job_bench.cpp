@@ -13,48 +13,15 @@
 #include "device/bus_operations.h"
 #include "device/device_link.h"
 #include "device/file_io.h"
+#include "bench_board.h"
 #include "devsim/virtual_reader.h"
 #include "jobs/famicom_thread.h"
 
 namespace {
 
-constexpr uint32_t kPrgSize = 2048 * 1024;
-constexpr uint32_t kChrSize = 1024 * 1024;
+using benchsupport::kChrSize;
+using benchsupport::kPrgSize;
 constexpr uint32_t kStep = 8192;
-
-// Bench-only board: a register at $8000 picks the 32 KB PRG bank, one at $8001 the 8 KB CHR bank.
-class BankedBoard : public devsim::Board {
-public:
-    BankedBoard() : prg_(kPrgSize), chr_(kChrSize)
-    {
-        uint32_t x = 12345;
-        for (auto* memory : {&prg_, &chr_})
-            for (uint8_t& byte : *memory) {
-                x = x * 1103515245u + 12345u;
-                byte = static_cast<uint8_t>(x >> 16);
-            }
-    }
-
-    uint8_t cpuRead(uint16_t address) override
-    {
-        return address >= 0x8000 ? prg_[prgBank_ * 0x8000u + (address - 0x8000u)] : 0xFF;
-    }
-    void cpuWrite(uint16_t address, uint8_t value) override
-    {
-        if (address == 0x8000)
-            prgBank_ = value % (kPrgSize / 0x8000);
-        else if (address == 0x8001)
-            chrBank_ = value % (kChrSize / 0x2000);
-    }
-    uint8_t ppuRead(uint16_t address) override { return address < 0x2000 ? chr_[chrBank_ * 0x2000u + address] : 0xFF; }
-    void ppuWrite(uint16_t, uint8_t) override {}
-
-private:
-    std::vector<uint8_t> prg_;
-    std::vector<uint8_t> chr_;
-    uint32_t prgBank_ = 0;
-    uint32_t chrBank_ = 0;
-};
 
 long peakRssKb()
 {
@@ -66,7 +33,7 @@ long peakRssKb()
 struct Bench {
     Bench()
     {
-        reader = std::make_shared<devsim::VirtualReader>(std::make_unique<BankedBoard>());
+        reader = std::make_shared<devsim::VirtualReader>(std::make_unique<benchsupport::LargestBoard>());
         drives = std::make_unique<devsim::InstalledDrives>(
             std::vector<platform::Drive>{devsim::InstalledDrives::reader('F', reader)});
     }

@@ -76,9 +76,8 @@ TEST_P(FlashBoards, FlashThenDumpGivesBackTheImage)
     const std::vector<uint8_t> chr = testsupport::patternBytes(c.chrSize, 302);
     const auto header = buildInesHeader(static_cast<int32_t>(c.prgSize), static_cast<int32_t>(c.chrSize), c.mapper,
                                         code(MirroringMode::Vertical), 0);
-    std::vector<uint8_t> image(header.begin(), header.end());
-    image.insert(image.end(), prg.begin(), prg.end());
-    image.insert(image.end(), chr.begin(), chr.end());
+    std::vector<uint8_t> image(header.size() + prg.size() + chr.size());
+    std::copy(chr.begin(), chr.end(), std::copy(prg.begin(), prg.end(), std::copy(header.begin(), header.end(), image.begin())));
     ASSERT_TRUE(testsupport::writeAll(dir.file("game.nes"), image));
 
     auto made = devsim::makeFlashBoard(c.mapper, c.prgSize, c.chrSize, devsim::steadyClock(), c.eraseMs);
