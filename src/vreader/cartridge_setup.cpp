@@ -10,13 +10,13 @@
 #include "devsim/board_factory.h"
 #include "devsim/flash_nrom.h"
 #include "devsim/unrom512.h"
+#include "jobs/cartridge_job.h"
+#include "jobs/ines_header.h"
 
 namespace vreader {
 namespace {
 
-constexpr size_t kHeaderSize = 16;
-constexpr uint32_t kPrgUnit = 16384;
-constexpr uint32_t kChrUnit = 8192;
+constexpr size_t kHeaderSize = kInesHeaderSize;
 constexpr uint32_t kRamUnit = 8192;
 
 bool readBytes(const std::string& path, std::vector<uint8_t>* bytes)
@@ -37,16 +37,9 @@ bool writeBytes(const std::string& path, const std::vector<uint8_t>& bytes)
 
 std::vector<uint8_t> inesHeader(int mapper, size_t prgSize, size_t chrSize)
 {
-    std::vector<uint8_t> header(kHeaderSize, 0);
-    header[0] = 'N';
-    header[1] = 'E';
-    header[2] = 'S';
-    header[3] = 0x1A;
-    header[4] = static_cast<uint8_t>(prgSize / kPrgUnit);
-    header[5] = static_cast<uint8_t>(chrSize / kChrUnit);
-    header[6] = static_cast<uint8_t>((mapper & 0x0F) << 4);
-    header[7] = static_cast<uint8_t>(mapper & 0xF0);
-    return header;
+    const auto header = buildInesHeader(static_cast<int32_t>(prgSize), static_cast<int32_t>(chrSize), mapper,
+                                        code(MirroringMode::Horizontal), 0);
+    return std::vector<uint8_t>(header.begin(), header.end());
 }
 
 void copyInto(std::vector<uint8_t>& to, const uint8_t* from, size_t count)
