@@ -65,6 +65,7 @@ const std::map<int, Variants>& catalogue()
         {76, {{"Namco108-2K", make<Namco108Board>(N108::TwoKilobyteChr)}}},
         {78, {{"74x161-78", make<LatchBoard>(Latch::Mapper78)}}},
         {80, {{"X1-005", make<TaitoX1005Board>(false)}}},
+        {82, {{"X1-017", make<TaitoX1017Board>()}}},
         {86, {{"JF-13", make<JalecoLatchBoard>(Jaleco::Jf13)}}},
         {87, {{"74x139", make<JalecoLatchBoard>(Jaleco::Swapped87)}}},
         {88, {{"Namco108-A16", make<Namco108Board>(N108::ChrA16FromA12)}}},

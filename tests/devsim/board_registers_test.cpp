@@ -149,6 +149,10 @@ const std::vector<Case>& cases()
          {{PPU, 0x1000, 67}, {PPU, 0x0000, 2}}},
         {"mapper 89", 89, "", 0x20000, 0x20000, {{0x8000, 0x95}}, {{CPU, 0x8000, 16}, {PPU, 0x0000, 13 * 8}}},
         {"UN1ROM (94)", 94, "", 0x20000, 0, {{0x8000, 0x0C}}, {{CPU, 0x8000, 48}}},
+        {"X1-017", 82, "", 0x20000, 0x40000, {{0x7EFA, 0x0C}, {0x7EFC, 0x14}, {0x7EF0, 6}, {0x7EF3, 9}},
+         {{CPU, 0x8000, 24}, {CPU, 0xC000, 40}, {CPU, 0xE000, 120}, {PPU, 0x0000, 6}, {PPU, 0x0400, 7}, {PPU, 0x1400, 9}}},
+        {"X1-017 $7EF6 bit 1 swaps the pattern tables", 82, "", 0x20000, 0x40000, {{0x7EF0, 6}, {0x7EF3, 9}, {0x7EF6, 2}},
+         {{PPU, 0x1000, 6}, {PPU, 0x1400, 7}, {PPU, 0x0400, 9}}},
         {"TQROM: bit 6 picks CHR RAM", 119, "", 0x20000, 0x10000, {{0x8000, 2}, {0x8001, 0x45}},
          {{PPU, 0x1000, 0}}},
         {"JF-11/14", 140, "", 0x20000, 0x20000, {{0x6000, 0x25}}, {{CPU, 0x8000, 64}, {PPU, 0x0000, 40}}},
@@ -197,6 +201,27 @@ TEST(BoardRegisters, Mmc2LatchesFollowTheTilesThePpuFetches)
     EXPECT_EQ(chrKilobyteAt(*board, 0x1000), 24);
 }
 
+TEST(BoardRegisters, X1017OpensEachRamPartByItsOwnKey)
+{
+    Cartridge cartridge;
+    cartridge.prg = tagged(0x20000);
+    cartridge.chr = tagged(0x20000);
+    cartridge.workRamSize = 0x1400;
+    cartridge.battery = true;
+    auto board = makeBoard(82, cartridge);
+    const uint16_t parts[] = {0x6010, 0x6810, 0x7010};
+    const Write keys[] = {{0x7EF7, 0xCA}, {0x7EF8, 0x69}, {0x7EF9, 0x84}};
+    for (int open = 0; open < 3; ++open) {
+        board->cpuWrite(keys[open].address, keys[open].value);
+        for (int part = 0; part < 3; ++part) {
+            board->cpuWrite(parts[part], 0x5A);
+            // Locked parts read 0: the chip pulls the bus down.
+            EXPECT_EQ(board->cpuRead(parts[part]), part == open ? 0x5A : 0) << open << " " << part;
+        }
+        board->cpuWrite(keys[open].address, 0);
+    }
+}
+
 TEST(BoardRegisters, WorkRamGates)
 {
     struct Gate {
@@ -214,6 +239,7 @@ TEST(BoardRegisters, WorkRamGates)
         {"Namco 175 $C000", 210, {{0xC000, 1}}},
         {"MMC5 $5102/$5103", 5, {{0x5102, 2}, {0x5103, 1}}},
         {"LZ93D50 $800D", 153, {{0x800D, 0x20}}},
+        {"X1-017 key $CA in $7EF7", 82, {{0x7EF7, 0xCA}}},
     };
     for (const Gate& g : gates) {
         Cartridge cartridge;
