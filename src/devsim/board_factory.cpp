@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 
+#include "devsim/boards_irem.h"
 #include "devsim/boards_jaleco.h"
 #include "devsim/boards_konami.h"
 #include "devsim/boards_misc.h"
@@ -58,11 +59,13 @@ const std::map<int, Variants>& catalogue()
         {32, {{"G-101", make<IremG101Board>()}}},
         {33, {{"TC0190", make<TaitoTc0190Board>()}}},
         {48, {{"TC0690", make<TaitoTc0190Board>()}}},
+        {65, {{"H3001", make<IremH3001Board>()}}},
         {66, {{"GxROM", make<GxromBoard>()}}},
         {69, {{"FME-7", make<SunsoftFme7Board>()}}},
         {70, {{"74x161", make<LatchBoard>(Latch::Mapper70)}}},
         {75, {{"VRC1", make<Vrc1Board>()}}},
         {76, {{"Namco108-2K", make<Namco108Board>(N108::TwoKilobyteChr)}}},
+        {77, {{"Irem-77", make<Irem77Board>()}}},
         {78, {{"74x161-78", make<LatchBoard>(Latch::Mapper78)}}},
         {80, {{"X1-005", make<TaitoX1005Board>(false)}}},
         {82, {{"X1-017", make<TaitoX1017Board>()}}},
@@ -73,6 +76,7 @@ const std::map<int, Variants>& catalogue()
         {93, {{"Sunsoft-2 (3R)", make<LatchBoard>(Latch::Mapper93)}}},
         {94, {{"UN1ROM", make<LatchBoard>(Latch::Mapper94)}}},
         {95, {{"Namco108-95", make<Namco108Board>(N108::MirroringFromChr)}}},
+        {97, {{"TAM-S1", make<IremTamS1Board>()}}},
         {118, {{"TxSROM", make<Mmc3Board>(Mmc3::Txsrom)}}},
         {119, {{"TQROM", make<Mmc3Board>(Mmc3::Tqrom)}}},
         {140, {{"JF-11/14", make<JalecoLatchBoard>(Jaleco::Jf11)}}},
