@@ -9,6 +9,7 @@
 #include "devsim/boards_misc.h"
 #include "devsim/boards_namco.h"
 #include "devsim/boards_nintendo.h"
+#include "devsim/boards_sunsoft.h"
 #include "devsim/boards_taito.h"
 #include "devsim/flash_nrom.h"
 #include "devsim/nrom.h"
@@ -61,6 +62,8 @@ const std::map<int, Variants>& catalogue()
         {48, {{"TC0690", make<TaitoTc0190Board>()}}},
         {65, {{"H3001", make<IremH3001Board>()}}},
         {66, {{"GxROM", make<GxromBoard>()}}},
+        {67, {{"Sunsoft-3", make<Sunsoft3Board>()}}},
+        {68, {{"Sunsoft-4", make<Sunsoft4Board>()}}},
         {69, {{"FME-7", make<SunsoftFme7Board>()}}},
         {70, {{"74x161", make<LatchBoard>(Latch::Mapper70)}}},
         {75, {{"VRC1", make<Vrc1Board>()}}},
