@@ -1,4 +1,4 @@
-// Irem, Sunsoft, Bandai and the discrete 74x161 latch boards.
+// Irem, Sunsoft, Bandai, the discrete 74x161 latch boards, and the NINA boards.
 #pragma once
 
 #include "devsim/banked_board.h"
@@ -109,6 +109,85 @@ private:
     Kind kind_;
     uint8_t prg_ = 0;
     uint8_t outer_ = 0;
+};
+
+// NINA-03/06 (79) and its multicart relative (113): one register at $4100-$5FFF wherever A8 is set.
+//   79:  bit 3 the 32 KB PRG bank, bits 0-2 the 8 KB CHR bank.
+//   113: bits 3-5 the 32 KB PRG bank, bits 0-2 the CHR bank with bit 6 as its bit 3, bit 7 mirroring.
+class NinaLatchBoard : public BankedBoard {
+public:
+    NinaLatchBoard(Cartridge c, bool multicart) : BankedBoard(std::move(c)), multicart_(multicart) { powerOn(); }
+
+protected:
+    void reset() override { latch(0); }
+    void writeRegister(uint16_t address, uint8_t value) override
+    {
+        if (address >= 0x4100 && address < 0x6000 && (address & 0x0100))
+            latch(value);
+    }
+
+private:
+    void latch(uint8_t value)
+    {
+        if (multicart_) {
+            mapPrg32((value >> 3) & 7);
+            mapChr8((value & 7) | ((value >> 3) & 8));
+        } else {
+            mapPrg32((value >> 3) & 1);
+            mapChr8(value & 7);
+        }
+    }
+    bool multicart_;
+};
+
+// The two boards of mapper 34. BNROM: a latch at $8000-$FFFF selects the 32 KB PRG bank; CHR RAM.
+// NINA-001: $7FFD bit 0 the 32 KB PRG bank, $7FFE/$7FFF the 4 KB CHR banks at $0000/$1000; its
+// 8 KB of work RAM at $6000 also takes the writes to the registers.
+class Mapper34Board : public BankedBoard {
+public:
+    Mapper34Board(Cartridge c, bool nina) : BankedBoard(std::move(c)), nina_(nina) { powerOn(); }
+
+protected:
+    void reset() override
+    {
+        mapPrg32(0);
+        mapChr4(0, 0);
+        mapChr4(1, 0);
+    }
+    void writeRegister(uint16_t address, uint8_t value) override
+    {
+        if (!nina_ && address >= 0x8000)
+            mapPrg32(value);
+        if (nina_ && address == 0x7FFD)
+            mapPrg32(value & 1);
+        if (nina_ && (address == 0x7FFE || address == 0x7FFF))
+            mapChr4(address & 1 ? 1 : 0, value & 0x0F);
+    }
+
+private:
+    bool nina_;
+};
+
+// Oeka Kids (96): a latch at $8000-$FFFF, bits 0-1 the 32 KB PRG bank, bit 2 the 16 KB half of the
+// 32 KB CHR RAM. Within that half PPU $1000-$1FFF holds 4 KB bank 3, and $0000-$0FFF the bank that
+// PPU A8-A9 carried when the PPU address last entered $2000-$2FFF from elsewhere (a nametable fetch).
+class OekaKidsBoard : public BankedBoard {
+public:
+    explicit OekaKidsBoard(Cartridge c);
+
+    uint8_t ppuRead(uint16_t address) override;
+    void ppuWrite(uint16_t address, uint8_t value) override;
+
+protected:
+    void reset() override;
+    void writeRegister(uint16_t address, uint8_t value) override;
+
+private:
+    void watch(uint16_t address);
+    void applyChr();
+    int outer_ = 0;
+    int inner_ = 0;
+    bool inNametables_ = false;
 };
 
 } // namespace devsim

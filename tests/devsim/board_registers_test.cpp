@@ -149,6 +149,9 @@ const std::vector<Case>& cases()
          {{PPU, 0x1000, 67}, {PPU, 0x0000, 2}}},
         {"mapper 89", 89, "", 0x20000, 0x20000, {{0x8000, 0x95}}, {{CPU, 0x8000, 16}, {PPU, 0x0000, 13 * 8}}},
         {"UN1ROM (94)", 94, "", 0x20000, 0, {{0x8000, 0x0C}}, {{CPU, 0x8000, 48}}},
+        {"BNROM", 34, "BNROM", 0x20000, 0, {{0x7FFD, 1}, {0x8000, 3}}, {{CPU, 0x8000, 96}, {CPU, 0xE000, 120}}},
+        {"NINA-001", 34, "NINA-001", 0x10000, 0x10000, {{0x8000, 0}, {0x7FFD, 1}, {0x7FFE, 5}, {0x7FFF, 9}},
+         {{CPU, 0x8000, 32}, {PPU, 0x0000, 20}, {PPU, 0x1000, 36}}},
         {"Irem H3001 powers on with bank 1 at $A000", 65, "", 0x40000, 0x40000, {},
          {{CPU, 0x8000, 0}, {CPU, 0xA000, 8}, {CPU, 0xC000, 240}, {CPU, 0xE000, 248}}},
         {"Irem H3001 $9000 bit 7 moves $8000's bank to $C000", 65, "", 0x40000, 0x40000,
@@ -163,13 +166,17 @@ const std::vector<Case>& cases()
         {"JF-17 ignores a bit that stays set", 72, "", 0x20000, 0x20000, {{0x8000, 0xC1}, {0x8000, 0xC2}},
          {{CPU, 0x8000, 16}, {PPU, 0x0000, 8}}},
         {"Irem 77", 77, "", 0x20000, 0x8000, {{0x8000, 0x52}}, {{CPU, 0x8000, 64}, {PPU, 0x0000, 10}, {PPU, 0x0400, 11}}},
+        {"NINA-03/06 answers where A8 is set", 79, "", 0x10000, 0x10000, {{0x4100, 0x0B}, {0x4200, 0x00}, {0x8000, 0}},
+         {{CPU, 0x8000, 32}, {PPU, 0x0000, 24}}},
         {"X1-017", 82, "", 0x20000, 0x40000, {{0x7EFA, 0x0C}, {0x7EFC, 0x14}, {0x7EF0, 6}, {0x7EF3, 9}},
          {{CPU, 0x8000, 24}, {CPU, 0xC000, 40}, {CPU, 0xE000, 120}, {PPU, 0x0000, 6}, {PPU, 0x0400, 7}, {PPU, 0x1400, 9}}},
         {"X1-017 $7EF6 bit 1 swaps the pattern tables", 82, "", 0x20000, 0x40000, {{0x7EF0, 6}, {0x7EF3, 9}, {0x7EF6, 2}},
          {{PPU, 0x1000, 6}, {PPU, 0x1400, 7}, {PPU, 0x0400, 9}}},
         {"JF-19 switches $C000", 92, "", 0x40000, 0x20000, {{0x8000, 0x89}}, {{CPU, 0x8000, 0}, {CPU, 0xC000, 144}}},
+        {"Oeka Kids PRG", 96, "", 0x20000, 0, {{0x8000, 2}}, {{CPU, 0x8000, 64}}},
         {"TAM-S1 fixes the last bank at $8000", 97, "", 0x40000, 0, {{0x8000, 3}, {0xC000, 5}},
          {{CPU, 0x8000, 240}, {CPU, 0xC000, 48}}},
+        {"mapper 113", 113, "", 0x40000, 0x20000, {{0x4100, 0x55}}, {{CPU, 0x8000, 64}, {PPU, 0x0000, 104}}},
         {"TQROM: bit 6 picks CHR RAM", 119, "", 0x20000, 0x10000, {{0x8000, 2}, {0x8001, 0x45}},
          {{PPU, 0x1000, 0}}},
         {"JF-11/14", 140, "", 0x20000, 0x20000, {{0x6000, 0x25}}, {{CPU, 0x8000, 64}, {PPU, 0x0000, 40}}},
@@ -216,6 +223,30 @@ TEST(BoardRegisters, Mmc2LatchesFollowTheTilesThePpuFetches)
     EXPECT_EQ(chrKilobyteAt(*board, 0x1000), 28);
     board->ppuRead(0x1FDA);
     EXPECT_EQ(chrKilobyteAt(*board, 0x1000), 24);
+}
+
+TEST(BoardRegisters, OekaKidsLatchesTheNametableFetchBank)
+{
+    Cartridge cartridge;
+    cartridge.prg = tagged(0x20000);
+    auto board = makeBoard(96, cartridge);
+    // Mark each 4 KB bank of the 32 KB CHR RAM through the window that the latch selects.
+    for (int outer = 0; outer < 2; ++outer) {
+        board->cpuWrite(0x8000, static_cast<uint8_t>(outer << 2));
+        for (int inner = 0; inner < 4; ++inner) {
+            board->ppuRead(static_cast<uint16_t>(0x2000 | inner << 8));
+            board->ppuWrite(0x0000, static_cast<uint8_t>(outer * 4 + inner));
+        }
+    }
+    board->cpuWrite(0x8000, 0);
+    board->ppuRead(0x2200);
+    board->ppuRead(0x2300);  // still inside $2000-$2FFF: no new latch
+    EXPECT_EQ(board->ppuRead(0x0000), 2);
+    EXPECT_EQ(board->ppuRead(0x1000), 3) << "$1000 holds bank 3 of the half";
+    board->cpuWrite(0x8000, 4);
+    board->ppuRead(0x2100);
+    EXPECT_EQ(board->ppuRead(0x0000), 5);
+    EXPECT_EQ(board->ppuRead(0x1000), 7);
 }
 
 TEST(BoardRegisters, X1017OpensEachRamPartByItsOwnKey)
