@@ -111,8 +111,9 @@ private:
     uint8_t outer_ = 0;
 };
 
-// NINA-03/06 (79) and its multicart relative (113): one register at $4100-$5FFF wherever A8 is set.
-//   79:  bit 3 the 32 KB PRG bank, bits 0-2 the 8 KB CHR bank.
+// NINA-03/06 (79), the functionally identical Sachen 3015 (146), and the NINA multicart (113): one
+// register at $4100-$5FFF wherever A8 is set.
+//   79, 146: bit 3 the 32 KB PRG bank, bits 0-2 the 8 KB CHR bank.
 //   113: bits 3-5 the 32 KB PRG bank, bits 0-2 the CHR bank with bit 6 as its bit 3, bit 7 mirroring.
 class NinaLatchBoard : public BankedBoard {
 public:
@@ -188,6 +189,45 @@ private:
     int outer_ = 0;
     int inner_ = 0;
     bool inNametables_ = false;
+};
+
+// Karaoke Studio (188): a latch at $8000-$FFFF, bits 0-3 the 16 KB bank at $8000, bit 4 whether it
+// comes from the cartridge's own 128 KB ROM (1) or the expansion slot's ROM (0), bit 5 mirroring; $C000
+// holds the own ROM's last bank. The image is the own ROM followed by the expansion ROM, if any; with
+// none, the slot reads open bus. The microphone reads at $6000-$7FFF are not modelled.
+class KaraokeStudioBoard : public BankedBoard {
+public:
+    explicit KaraokeStudioBoard(Cartridge c) : BankedBoard(std::move(c)) { powerOn(); }
+
+    uint8_t cpuRead(uint16_t address) override
+    {
+        if (address >= 0x8000 && address < 0xC000 && !internal_ && prgSize() <= kOwnRom)
+            return 0xFF;
+        return BankedBoard::cpuRead(address);
+    }
+
+protected:
+    void reset() override
+    {
+        latch(0);
+        mapChr8(0);
+    }
+    void writeRegister(uint16_t address, uint8_t value) override
+    {
+        if (address >= 0x8000)
+            latch(value);
+    }
+
+private:
+    static constexpr size_t kOwnRom = 0x20000;
+    void latch(uint8_t value)
+    {
+        internal_ = (value & 0x10) != 0;
+        const int own = static_cast<int>(kOwnRom / 0x4000);
+        mapPrg16(0, internal_ ? (value & 0x0F) % own : own + (value & 0x0F));
+        mapPrg16(1, own - 1);
+    }
+    bool internal_ = false;
 };
 
 } // namespace devsim
