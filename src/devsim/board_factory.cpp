@@ -3,11 +3,13 @@
 #include <functional>
 #include <map>
 
+#include "devsim/boards_irem.h"
 #include "devsim/boards_jaleco.h"
 #include "devsim/boards_konami.h"
 #include "devsim/boards_misc.h"
 #include "devsim/boards_namco.h"
 #include "devsim/boards_nintendo.h"
+#include "devsim/boards_sunsoft.h"
 #include "devsim/boards_taito.h"
 #include "devsim/flash_nrom.h"
 #include "devsim/nrom.h"
@@ -51,36 +53,54 @@ const std::map<int, Variants>& catalogue()
          {{"VRC2b", make<Vrc24Board>(false, 0, 1, false)},
           {"VRC4e", make<Vrc24Board>(true, 2, 3, false)},
           {"VRC4f", make<Vrc24Board>(true, 0, 1, false)}}},
+        {24, {{"VRC6a", make<Vrc6Board>(false)}}},
         {25,
          {{"VRC4b", make<Vrc24Board>(true, 1, 0, false)},
           {"VRC4d", make<Vrc24Board>(true, 3, 2, false)},
           {"VRC2c", make<Vrc24Board>(false, 1, 0, false)}}},
+        {26, {{"VRC6b", make<Vrc6Board>(true)}}},
         {32, {{"G-101", make<IremG101Board>()}}},
         {33, {{"TC0190", make<TaitoTc0190Board>()}}},
+        {34, {{"BNROM", make<Mapper34Board>(false)}, {"NINA-001", make<Mapper34Board>(true)}}},
         {48, {{"TC0690", make<TaitoTc0190Board>()}}},
+        {65, {{"H3001", make<IremH3001Board>()}}},
         {66, {{"GxROM", make<GxromBoard>()}}},
+        {67, {{"Sunsoft-3", make<Sunsoft3Board>()}}},
+        {68, {{"Sunsoft-4", make<Sunsoft4Board>()}}},
         {69, {{"FME-7", make<SunsoftFme7Board>()}}},
         {70, {{"74x161", make<LatchBoard>(Latch::Mapper70)}}},
+        {72, {{"JF-17", make<JalecoJf17Board>(false)}}},
+        {73, {{"VRC3", make<Vrc3Board>()}}},
         {75, {{"VRC1", make<Vrc1Board>()}}},
         {76, {{"Namco108-2K", make<Namco108Board>(N108::TwoKilobyteChr)}}},
+        {77, {{"Irem-77", make<Irem77Board>()}}},
         {78, {{"74x161-78", make<LatchBoard>(Latch::Mapper78)}}},
+        {79, {{"NINA-03/06", make<NinaLatchBoard>(false)}}},
         {80, {{"X1-005", make<TaitoX1005Board>(false)}}},
+        {82, {{"X1-017", make<TaitoX1017Board>()}}},
+        {85, {{"VRC7a", make<Vrc7Board>(4)}, {"VRC7b", make<Vrc7Board>(3)}}},
         {86, {{"JF-13", make<JalecoLatchBoard>(Jaleco::Jf13)}}},
         {87, {{"74x139", make<JalecoLatchBoard>(Jaleco::Swapped87)}}},
         {88, {{"Namco108-A16", make<Namco108Board>(N108::ChrA16FromA12)}}},
         {89, {{"Sunsoft-2 (3)", make<LatchBoard>(Latch::Mapper89)}}},
+        {92, {{"JF-19", make<JalecoJf17Board>(true)}}},
         {93, {{"Sunsoft-2 (3R)", make<LatchBoard>(Latch::Mapper93)}}},
         {94, {{"UN1ROM", make<LatchBoard>(Latch::Mapper94)}}},
         {95, {{"Namco108-95", make<Namco108Board>(N108::MirroringFromChr)}}},
+        {96, {{"Oeka Kids", make<OekaKidsBoard>()}}},
+        {97, {{"TAM-S1", make<IremTamS1Board>()}}},
+        {113, {{"NINA multicart", make<NinaLatchBoard>(true)}}},
         {118, {{"TxSROM", make<Mmc3Board>(Mmc3::Txsrom)}}},
         {119, {{"TQROM", make<Mmc3Board>(Mmc3::Tqrom)}}},
         {140, {{"JF-11/14", make<JalecoLatchBoard>(Jaleco::Jf11)}}},
+        {146, {{"Sachen 3015", make<NinaLatchBoard>(false)}}},
         {152, {{"74x161-152", make<LatchBoard>(Latch::Mapper152)}}},
         {153, {{"LZ93D50+RAM", make<BandaiFcgBoard>(Bandai::Lz93d50WithRam)}}},
         {154, {{"Namco108-154", make<Namco108Board>(N108::ChrA16FromA12)}}},
         {159, {{"LZ93D50-24C01", make<BandaiFcgBoard>(Bandai::Lz93d50)}}},
         {180, {{"UNROM-180", make<UxromBoard>(true)}}},
         {184, {{"Sunsoft-1", make<Sunsoft1Board>()}}},
+        {188, {{"Karaoke Studio", make<KaraokeStudioBoard>()}}},
         {206, {{"Namco108", make<Namco108Board>(N108::Plain)}}},
         {207, {{"X1-005-207", make<TaitoX1005Board>(true)}}},
         {210, {{"Namco175", make<Namco175Board>()}}},

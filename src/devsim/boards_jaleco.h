@@ -1,4 +1,4 @@
-// Jaleco's SS88006 and its discrete latch boards (JF-11/14, JF-13, and the 74x139 board of 87).
+// Jaleco's SS88006 and its discrete latch boards (JF-11/14, JF-13, JF-17/19, and the 74x139 board of 87).
 #pragma once
 
 #include "devsim/banked_board.h"
@@ -40,6 +40,42 @@ protected:
 
 private:
     Kind kind_;
+};
+
+// JF-17 (72) and JF-19 (92): a latch at $8000-$FFFF whose bits 0-3 are loaded into the 16 KB PRG
+// bank when bit 7 rises from 0 to 1 between two writes, and into the 8 KB CHR bank when bit 6 does.
+// 72 switches $8000 and fixes the last bank at $C000; 92 fixes the first bank at $8000 and switches
+// $C000. Bits 4-5 drive the speech chip.
+class JalecoJf17Board : public BankedBoard {
+public:
+    JalecoJf17Board(Cartridge c, bool switchesHighHalf) : BankedBoard(std::move(c)), high_(switchesHighHalf)
+    {
+        powerOn();
+    }
+
+protected:
+    void reset() override
+    {
+        last_ = 0;
+        mapPrg16(high_ ? 0 : 1, high_ ? 0 : -1);
+        mapPrg16(high_ ? 1 : 0, 0);
+        mapChr8(0);
+    }
+    void writeRegister(uint16_t address, uint8_t value) override
+    {
+        if (address < 0x8000)
+            return;
+        const uint8_t rising = static_cast<uint8_t>(value & ~last_);
+        if (rising & 0x80)
+            mapPrg16(high_ ? 1 : 0, value & 0x0F);
+        if (rising & 0x40)
+            mapChr8(value & 0x0F);
+        last_ = value;
+    }
+
+private:
+    bool high_;
+    uint8_t last_ = 0;
 };
 
 } // namespace devsim

@@ -83,4 +83,88 @@ void Vrc24Board::apply()
         mapChr1(slot, chrHalved_ ? chr_[slot] >> 1 : chr_[slot]);
 }
 
+void Vrc6Board::reset()
+{
+    for (uint8_t& bank : chr_)
+        bank = 0;
+    layout_ = 0;
+    ramReadable_ = ramWritable_ = false;
+    mapPrg16(0, 0);
+    mapPrg8(2, 0);
+    mapPrg8(3, -1);
+    applyChr();
+}
+
+void Vrc6Board::writeRegister(uint16_t address, uint8_t value)
+{
+    if (address < 0x8000)
+        return;
+    int reg = address & 3;
+    if (swapLines_)
+        reg = ((reg & 1) << 1) | (reg >> 1);
+    switch (address & 0xF000) {
+    case 0x8000: mapPrg16(0, value & 0x0F); break;
+    case 0xB000:
+        if (reg == 3) {
+            layout_ = value & 3;
+            ramReadable_ = ramWritable_ = (value & 0x80) != 0;
+            applyChr();
+        }
+        break;  // $B000-$B002: sound
+    case 0xC000: mapPrg8(2, value & 0x1F); break;
+    case 0xD000:
+    case 0xE000:
+        chr_[((address & 0xF000) == 0xE000 ? 4 : 0) + reg] = value;
+        applyChr();
+        break;
+    default: break;  // $9000/$A000 sound, $F000 the cycle counter
+    }
+}
+
+void Vrc6Board::applyChr()
+{
+    for (int slot = 0; slot < 8; ++slot) {
+        int reg = slot;
+        if (layout_ == 1)
+            reg = slot / 2;
+        else if (layout_ >= 2 && slot >= 4)
+            reg = 4 + (slot - 4) / 2;
+        mapChr1(slot, chr_[reg]);
+    }
+}
+
+void Vrc7Board::reset()
+{
+    ramReadable_ = ramWritable_ = false;
+    for (int slot = 0; slot < 3; ++slot)
+        mapPrg8(slot, 0);
+    mapPrg8(3, -1);
+    for (int slot = 0; slot < 8; ++slot)
+        mapChr1(slot, 0);
+}
+
+void Vrc7Board::writeRegister(uint16_t address, uint8_t value)
+{
+    if (address < 0x8000)
+        return;
+    const int second = (address >> selectLine_) & 1;
+    const int group = (address >> 12) & 0xF;
+    switch (group) {
+    case 0x8: mapPrg8(second, value & 0x3F); break;
+    case 0x9:
+        if ((address & 0x30) == 0 && !second)
+            mapPrg8(2, value & 0x3F);
+        break;  // $9010/$9030: the sound chip
+    case 0xA:
+    case 0xB:
+    case 0xC:
+    case 0xD: mapChr1((group - 0xA) * 2 + second, value); break;
+    case 0xE:
+        if (!second)
+            ramReadable_ = ramWritable_ = (value & 0x80) != 0;
+        break;  // $E010: the cycle counter
+    default: break;
+    }
+}
+
 } // namespace devsim

@@ -153,4 +153,66 @@ void BandaiFcgBoard::writeRegister(uint16_t address, uint8_t value)
     }
 }
 
+namespace {
+
+Cartridge withChrRam(Cartridge c, size_t size)
+{
+    c.chr.clear();
+    c.chrRamSize = size;
+    return c;
+}
+
+} // namespace
+
+OekaKidsBoard::OekaKidsBoard(Cartridge c) : BankedBoard(withChrRam(std::move(c), 0x8000))
+{
+    powerOn();
+}
+
+void OekaKidsBoard::reset()
+{
+    outer_ = 0;
+    inner_ = 0;
+    inNametables_ = false;
+    mapPrg32(0);
+    applyChr();
+}
+
+void OekaKidsBoard::writeRegister(uint16_t address, uint8_t value)
+{
+    if (address < 0x8000)
+        return;
+    mapPrg32(value & 3);
+    outer_ = (value >> 2) & 1;
+    applyChr();
+}
+
+void OekaKidsBoard::applyChr()
+{
+    mapChr4(0, outer_ * 4 + inner_);
+    mapChr4(1, outer_ * 4 + 3);
+}
+
+void OekaKidsBoard::watch(uint16_t address)
+{
+    const bool inside = (address & 0x3000) == 0x2000;
+    if (inside && !inNametables_) {
+        inner_ = (address >> 8) & 3;
+        applyChr();
+    }
+    inNametables_ = inside;
+}
+
+uint8_t OekaKidsBoard::ppuRead(uint16_t address)
+{
+    watch(address);
+    return BankedBoard::ppuRead(address);
+}
+
+void OekaKidsBoard::ppuWrite(uint16_t address, uint8_t value)
+{
+    watch(address);
+    BankedBoard::ppuWrite(address, value);
+}
+
 } // namespace devsim

@@ -1,4 +1,4 @@
-// Irem, Sunsoft, Bandai and the discrete 74x161 latch boards.
+// Irem, Sunsoft, Bandai, the discrete 74x161 latch boards, and the NINA boards.
 #pragma once
 
 #include "devsim/banked_board.h"
@@ -109,6 +109,125 @@ private:
     Kind kind_;
     uint8_t prg_ = 0;
     uint8_t outer_ = 0;
+};
+
+// NINA-03/06 (79), the functionally identical Sachen 3015 (146), and the NINA multicart (113): one
+// register at $4100-$5FFF wherever A8 is set.
+//   79, 146: bit 3 the 32 KB PRG bank, bits 0-2 the 8 KB CHR bank.
+//   113: bits 3-5 the 32 KB PRG bank, bits 0-2 the CHR bank with bit 6 as its bit 3, bit 7 mirroring.
+class NinaLatchBoard : public BankedBoard {
+public:
+    NinaLatchBoard(Cartridge c, bool multicart) : BankedBoard(std::move(c)), multicart_(multicart) { powerOn(); }
+
+protected:
+    void reset() override { latch(0); }
+    void writeRegister(uint16_t address, uint8_t value) override
+    {
+        if (address >= 0x4100 && address < 0x6000 && (address & 0x0100))
+            latch(value);
+    }
+
+private:
+    void latch(uint8_t value)
+    {
+        if (multicart_) {
+            mapPrg32((value >> 3) & 7);
+            mapChr8((value & 7) | ((value >> 3) & 8));
+        } else {
+            mapPrg32((value >> 3) & 1);
+            mapChr8(value & 7);
+        }
+    }
+    bool multicart_;
+};
+
+// The two boards of mapper 34. BNROM: a latch at $8000-$FFFF selects the 32 KB PRG bank; CHR RAM.
+// NINA-001: $7FFD bit 0 the 32 KB PRG bank, $7FFE/$7FFF the 4 KB CHR banks at $0000/$1000; its
+// 8 KB of work RAM at $6000 also takes the writes to the registers.
+class Mapper34Board : public BankedBoard {
+public:
+    Mapper34Board(Cartridge c, bool nina) : BankedBoard(std::move(c)), nina_(nina) { powerOn(); }
+
+protected:
+    void reset() override
+    {
+        mapPrg32(0);
+        mapChr4(0, 0);
+        mapChr4(1, 0);
+    }
+    void writeRegister(uint16_t address, uint8_t value) override
+    {
+        if (!nina_ && address >= 0x8000)
+            mapPrg32(value);
+        if (nina_ && address == 0x7FFD)
+            mapPrg32(value & 1);
+        if (nina_ && (address == 0x7FFE || address == 0x7FFF))
+            mapChr4(address & 1 ? 1 : 0, value & 0x0F);
+    }
+
+private:
+    bool nina_;
+};
+
+// Oeka Kids (96): a latch at $8000-$FFFF, bits 0-1 the 32 KB PRG bank, bit 2 the 16 KB half of the
+// 32 KB CHR RAM. Within that half PPU $1000-$1FFF holds 4 KB bank 3, and $0000-$0FFF the bank that
+// PPU A8-A9 carried when the PPU address last entered $2000-$2FFF from elsewhere (a nametable fetch).
+class OekaKidsBoard : public BankedBoard {
+public:
+    explicit OekaKidsBoard(Cartridge c);
+
+    uint8_t ppuRead(uint16_t address) override;
+    void ppuWrite(uint16_t address, uint8_t value) override;
+
+protected:
+    void reset() override;
+    void writeRegister(uint16_t address, uint8_t value) override;
+
+private:
+    void watch(uint16_t address);
+    void applyChr();
+    int outer_ = 0;
+    int inner_ = 0;
+    bool inNametables_ = false;
+};
+
+// Karaoke Studio (188): a latch at $8000-$FFFF, bits 0-3 the 16 KB bank at $8000, bit 4 whether it
+// comes from the cartridge's own 128 KB ROM (1) or the expansion slot's ROM (0), bit 5 mirroring; $C000
+// holds the own ROM's last bank. The image is the own ROM followed by the expansion ROM, if any; with
+// none, the slot reads open bus. The microphone reads at $6000-$7FFF are not modelled.
+class KaraokeStudioBoard : public BankedBoard {
+public:
+    explicit KaraokeStudioBoard(Cartridge c) : BankedBoard(std::move(c)) { powerOn(); }
+
+    uint8_t cpuRead(uint16_t address) override
+    {
+        if (address >= 0x8000 && address < 0xC000 && !internal_ && prgSize() <= kOwnRom)
+            return 0xFF;
+        return BankedBoard::cpuRead(address);
+    }
+
+protected:
+    void reset() override
+    {
+        latch(0);
+        mapChr8(0);
+    }
+    void writeRegister(uint16_t address, uint8_t value) override
+    {
+        if (address >= 0x8000)
+            latch(value);
+    }
+
+private:
+    static constexpr size_t kOwnRom = 0x20000;
+    void latch(uint8_t value)
+    {
+        internal_ = (value & 0x10) != 0;
+        const int own = static_cast<int>(kOwnRom / 0x4000);
+        mapPrg16(0, internal_ ? (value & 0x0F) % own : own + (value & 0x0F));
+        mapPrg16(1, own - 1);
+    }
+    bool internal_ = false;
 };
 
 } // namespace devsim

@@ -78,4 +78,67 @@ void TaitoX1005Board::cpuWrite(uint16_t address, uint8_t value)
     }
 }
 
+void TaitoX1017Board::reset()
+{
+    for (uint8_t& bank : chr_)
+        bank = 0;
+    swapped_ = false;
+    for (bool& open : ramOpen_)
+        open = false;
+    for (int slot = 0; slot < 3; ++slot)
+        mapPrg8(slot, 0);
+    mapPrg8(3, -1);
+    applyChr();
+}
+
+void TaitoX1017Board::applyChr()
+{
+    const int half = swapped_ ? 4 : 0;  // the 2 KB banks' pattern table
+    mapChr2(half / 2, chr_[0] >> 1);
+    mapChr2(half / 2 + 1, chr_[1] >> 1);
+    for (int i = 0; i < 4; ++i)
+        mapChr1((4 - half) + i, chr_[2 + i]);
+}
+
+int TaitoX1017Board::ramPart(uint16_t address) const
+{
+    if (address < 0x6000 || address >= 0x7400 || !ram_.present())
+        return -1;
+    const int part = (address - 0x6000) >> 11;
+    return ramOpen_[part] ? part : -1;
+}
+
+uint8_t TaitoX1017Board::cpuRead(uint16_t address)
+{
+    if (address >= 0x8000)
+        return BankedBoard::cpuRead(address);
+    if (ramPart(address) >= 0)
+        return ram_.read(address - 0x6000u);
+    return 0;
+}
+
+void TaitoX1017Board::cpuWrite(uint16_t address, uint8_t value)
+{
+    if (ramPart(address) >= 0) {
+        ram_.write(address - 0x6000u, value);
+        return;
+    }
+    switch (address) {
+    case 0x7EF0:
+    case 0x7EF1:
+    case 0x7EF2:
+    case 0x7EF3:
+    case 0x7EF4:
+    case 0x7EF5: chr_[address - 0x7EF0] = value; applyChr(); break;
+    case 0x7EF6: swapped_ = (value & 0x02) != 0; applyChr(); break;
+    case 0x7EF7: ramOpen_[0] = value == 0xCA; break;
+    case 0x7EF8: ramOpen_[1] = value == 0x69; break;
+    case 0x7EF9: ramOpen_[2] = value == 0x84; break;
+    case 0x7EFA:
+    case 0x7EFB:
+    case 0x7EFC: mapPrg8(address - 0x7EFA, (value >> 2) & 0x0F); break;
+    default: break;
+    }
+}
+
 } // namespace devsim

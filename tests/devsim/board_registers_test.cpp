@@ -149,10 +149,55 @@ const std::vector<Case>& cases()
          {{PPU, 0x1000, 67}, {PPU, 0x0000, 2}}},
         {"mapper 89", 89, "", 0x20000, 0x20000, {{0x8000, 0x95}}, {{CPU, 0x8000, 16}, {PPU, 0x0000, 13 * 8}}},
         {"UN1ROM (94)", 94, "", 0x20000, 0, {{0x8000, 0x0C}}, {{CPU, 0x8000, 48}}},
+        {"VRC6a", 24, "", 0x40000, 0x40000, {{0x8000, 3}, {0xC000, 9}, {0xD001, 17}, {0xE003, 200}},
+         {{CPU, 0x8000, 48}, {CPU, 0xA000, 56}, {CPU, 0xC000, 72}, {CPU, 0xE000, 248}, {PPU, 0x0400, 17}, {PPU, 0x1C00, 200}}},
+        {"VRC6 $B003 layout 1: registers 0-3 fill 2 KB each", 24, "", 0x40000, 0x40000, {{0xB003, 1}, {0xD001, 17}, {0xE000, 5}},
+         {{PPU, 0x0800, 17}, {PPU, 0x0C00, 17}, {PPU, 0x1000, 0}}},
+        {"VRC6 $B003 layout 2: registers 4-5 fill 2 KB at $1000", 24, "", 0x40000, 0x40000,
+         {{0xB003, 2}, {0xD003, 3}, {0xE001, 9}}, {{PPU, 0x0C00, 3}, {PPU, 0x1800, 9}, {PPU, 0x1C00, 9}}},
+        {"VRC6b swaps A0 and A1", 26, "", 0x40000, 0x40000, {{0xD002, 17}, {0xE001, 40}},
+         {{PPU, 0x0400, 17}, {PPU, 0x1800, 40}}},
+        {"BNROM", 34, "BNROM", 0x20000, 0, {{0x7FFD, 1}, {0x8000, 3}}, {{CPU, 0x8000, 96}, {CPU, 0xE000, 120}}},
+        {"NINA-001", 34, "NINA-001", 0x10000, 0x10000, {{0x8000, 0}, {0x7FFD, 1}, {0x7FFE, 5}, {0x7FFF, 9}},
+         {{CPU, 0x8000, 32}, {PPU, 0x0000, 20}, {PPU, 0x1000, 36}}},
+        {"Irem H3001 powers on with bank 1 at $A000", 65, "", 0x40000, 0x40000, {},
+         {{CPU, 0x8000, 0}, {CPU, 0xA000, 8}, {CPU, 0xC000, 240}, {CPU, 0xE000, 248}}},
+        {"Irem H3001 $9000 bit 7 moves $8000's bank to $C000", 65, "", 0x40000, 0x40000,
+         {{0x8000, 5}, {0x9000, 0x80}, {0xA000, 2}, {0xB006, 77}},
+         {{CPU, 0x8000, 240}, {CPU, 0xA000, 16}, {CPU, 0xC000, 40}, {PPU, 0x1800, 77}}},
+        {"Sunsoft-3 decodes only where A11 is set", 67, "", 0x20000, 0x20000, {{0xF800, 2}, {0xB800, 7}, {0xB000, 9}, {0xF000, 5}},
+         {{CPU, 0x8000, 32}, {CPU, 0xC000, 112}, {PPU, 0x1800, 14}, {PPU, 0x1C00, 15}}},
+        {"Sunsoft-4", 68, "", 0x20000, 0x40000, {{0xF000, 0x13}, {0x9000, 5}, {0xC000, 0x7F}},
+         {{CPU, 0x8000, 48}, {CPU, 0xC000, 112}, {PPU, 0x0800, 10}, {PPU, 0x0C00, 11}, {PPU, 0x0000, 0}}},
+        {"JF-17 loads on a rising bit 7 or bit 6", 72, "", 0x20000, 0x20000, {{0x8000, 0x83}, {0x8000, 0x45}, {0x8000, 0x86}},
+         {{CPU, 0x8000, 96}, {CPU, 0xC000, 112}, {PPU, 0x0000, 40}}},
+        {"JF-17 ignores a bit that stays set", 72, "", 0x20000, 0x20000, {{0x8000, 0xC1}, {0x8000, 0xC2}},
+         {{CPU, 0x8000, 16}, {PPU, 0x0000, 8}}},
+        {"VRC3", 73, "", 0x20000, 0, {{0xF000, 5}, {0xE000, 3}}, {{CPU, 0x8000, 80}, {CPU, 0xC000, 112}}},
+        {"Irem 77", 77, "", 0x20000, 0x8000, {{0x8000, 0x52}}, {{CPU, 0x8000, 64}, {PPU, 0x0000, 10}, {PPU, 0x0400, 11}}},
+        {"NINA-03/06 answers where A8 is set", 79, "", 0x10000, 0x10000, {{0x4100, 0x0B}, {0x4200, 0x00}, {0x8000, 0}},
+         {{CPU, 0x8000, 32}, {PPU, 0x0000, 24}}},
+        {"X1-017", 82, "", 0x20000, 0x40000, {{0x7EFA, 0x0C}, {0x7EFC, 0x14}, {0x7EF0, 6}, {0x7EF3, 9}},
+         {{CPU, 0x8000, 24}, {CPU, 0xC000, 40}, {CPU, 0xE000, 120}, {PPU, 0x0000, 6}, {PPU, 0x0400, 7}, {PPU, 0x1400, 9}}},
+        {"X1-017 $7EF6 bit 1 swaps the pattern tables", 82, "", 0x20000, 0x40000, {{0x7EF0, 6}, {0x7EF3, 9}, {0x7EF6, 2}},
+         {{PPU, 0x1000, 6}, {PPU, 0x1400, 7}, {PPU, 0x0400, 9}}},
+        {"VRC7a second registers on A4", 85, "VRC7a", 0x40000, 0x40000, {{0x8010, 5}, {0x9000, 7}, {0xA010, 33}, {0x8008, 1}},
+         {{CPU, 0x8000, 8}, {CPU, 0xA000, 40}, {CPU, 0xC000, 56}, {PPU, 0x0400, 33}}},
+        {"VRC7b second registers on A3; $9010 is sound", 85, "VRC7b", 0x40000, 0x40000, {{0x8008, 5}, {0x9010, 7}, {0xD008, 9}},
+         {{CPU, 0xA000, 40}, {CPU, 0xC000, 0}, {PPU, 0x1C00, 9}}},
+        {"JF-19 switches $C000", 92, "", 0x40000, 0x20000, {{0x8000, 0x89}}, {{CPU, 0x8000, 0}, {CPU, 0xC000, 144}}},
+        {"Oeka Kids PRG", 96, "", 0x20000, 0, {{0x8000, 2}}, {{CPU, 0x8000, 64}}},
+        {"TAM-S1 fixes the last bank at $8000", 97, "", 0x40000, 0, {{0x8000, 3}, {0xC000, 5}},
+         {{CPU, 0x8000, 240}, {CPU, 0xC000, 48}}},
+        {"mapper 113", 113, "", 0x40000, 0x20000, {{0x4100, 0x55}}, {{CPU, 0x8000, 64}, {PPU, 0x0000, 104}}},
         {"TQROM: bit 6 picks CHR RAM", 119, "", 0x20000, 0x10000, {{0x8000, 2}, {0x8001, 0x45}},
          {{PPU, 0x1000, 0}}},
         {"JF-11/14", 140, "", 0x20000, 0x20000, {{0x6000, 0x25}}, {{CPU, 0x8000, 64}, {PPU, 0x0000, 40}}},
         {"mapper 153 outer bank", 153, "", 0x80000, 0, {{0x8000, 1}, {0x8008, 2}}, {{CPU, 0x8000, 256 + 32}, {CPU, 0xC000, 256 + 240}}},
+        {"Sachen 3015 is NINA-03/06", 146, "", 0x10000, 0x10000, {{0x5F00, 0x0D}}, {{CPU, 0x8000, 32}, {PPU, 0x0000, 40}}},
+        {"Karaoke Studio own ROM", 188, "", 0x20000, 0, {{0x8000, 0x13}}, {{CPU, 0x8000, 48}, {CPU, 0xC000, 112}}},
+        {"Karaoke Studio expansion ROM", 188, "", 0x40000, 0, {{0x8000, 0x02}}, {{CPU, 0x8000, 160}, {CPU, 0xC000, 112}}},
+        {"Karaoke Studio empty slot reads open bus", 188, "", 0x20000, 0, {{0x8000, 0x02}}, {{CPU, 0x8000, 0xFFFF}}},
         {"Sunsoft-1", 184, "", 0x8000, 0x8000, {{0x6000, 0x53}}, {{PPU, 0x0000, 12}, {PPU, 0x1000, 20}}},
         {"Namco 108 (206)", 206, "", 0x20000, 0x10000, {{0x8000, 6}, {0x8001, 5}, {0x8000, 5}, {0x8001, 33}},
          {{CPU, 0x8000, 40}, {CPU, 0xC000, 112}, {PPU, 0x1C00, 33}}},
@@ -197,6 +242,51 @@ TEST(BoardRegisters, Mmc2LatchesFollowTheTilesThePpuFetches)
     EXPECT_EQ(chrKilobyteAt(*board, 0x1000), 24);
 }
 
+TEST(BoardRegisters, OekaKidsLatchesTheNametableFetchBank)
+{
+    Cartridge cartridge;
+    cartridge.prg = tagged(0x20000);
+    auto board = makeBoard(96, cartridge);
+    // Mark each 4 KB bank of the 32 KB CHR RAM through the window that the latch selects.
+    for (int outer = 0; outer < 2; ++outer) {
+        board->cpuWrite(0x8000, static_cast<uint8_t>(outer << 2));
+        for (int inner = 0; inner < 4; ++inner) {
+            board->ppuRead(static_cast<uint16_t>(0x2000 | inner << 8));
+            board->ppuWrite(0x0000, static_cast<uint8_t>(outer * 4 + inner));
+        }
+    }
+    board->cpuWrite(0x8000, 0);
+    board->ppuRead(0x2200);
+    board->ppuRead(0x2300);  // still inside $2000-$2FFF: no new latch
+    EXPECT_EQ(board->ppuRead(0x0000), 2);
+    EXPECT_EQ(board->ppuRead(0x1000), 3) << "$1000 holds bank 3 of the half";
+    board->cpuWrite(0x8000, 4);
+    board->ppuRead(0x2100);
+    EXPECT_EQ(board->ppuRead(0x0000), 5);
+    EXPECT_EQ(board->ppuRead(0x1000), 7);
+}
+
+TEST(BoardRegisters, X1017OpensEachRamPartByItsOwnKey)
+{
+    Cartridge cartridge;
+    cartridge.prg = tagged(0x20000);
+    cartridge.chr = tagged(0x20000);
+    cartridge.workRamSize = 0x1400;
+    cartridge.battery = true;
+    auto board = makeBoard(82, cartridge);
+    const uint16_t parts[] = {0x6010, 0x6810, 0x7010};
+    const Write keys[] = {{0x7EF7, 0xCA}, {0x7EF8, 0x69}, {0x7EF9, 0x84}};
+    for (int open = 0; open < 3; ++open) {
+        board->cpuWrite(keys[open].address, keys[open].value);
+        for (int part = 0; part < 3; ++part) {
+            board->cpuWrite(parts[part], 0x5A);
+            // Locked parts read 0: the chip pulls the bus down.
+            EXPECT_EQ(board->cpuRead(parts[part]), part == open ? 0x5A : 0) << open << " " << part;
+        }
+        board->cpuWrite(keys[open].address, 0);
+    }
+}
+
 TEST(BoardRegisters, WorkRamGates)
 {
     struct Gate {
@@ -214,6 +304,10 @@ TEST(BoardRegisters, WorkRamGates)
         {"Namco 175 $C000", 210, {{0xC000, 1}}},
         {"MMC5 $5102/$5103", 5, {{0x5102, 2}, {0x5103, 1}}},
         {"LZ93D50 $800D", 153, {{0x800D, 0x20}}},
+        {"Sunsoft-4 $F000 bit 4", 68, {{0xF000, 0x10}}},
+        {"VRC6 $B003 bit 7", 24, {{0xB003, 0x80}}},
+        {"VRC7 $E000 bit 7", 85, {{0xE000, 0x80}}},
+        {"X1-017 key $CA in $7EF7", 82, {{0x7EF7, 0xCA}}},
     };
     for (const Gate& g : gates) {
         Cartridge cartridge;

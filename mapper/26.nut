@@ -1,0 +1,3 @@
+// Konami VRC6b: the board swaps A0 and A1, so registers 1 and 2 of each group trade addresses.
+VRC6_SWAPPED <- true;
+dofile(getstackinfos(1).src.slice(0, -"26.nut".len()) + "family/vrc6.nut", true);

@@ -1,0 +1,22 @@
+// Mapper 34 is two boards. BNROM takes the 32 KB PRG bank at $8000-$FFFF and has CHR RAM; NINA-001
+// takes it in $7FFD bit 0 and has the 4 KB CHR banks for $0000 and $1000 in $7FFE and $7FFF. The
+// PRG bank is written to both registers: each board ignores the other's.
+
+function cpu_dump(d, size, probe)
+{
+    for (local bank = 0; bank < size / 0x8000; bank += 1) {
+        cpu_write(d, 0x7FFD, bank, 0x8000, bank);
+        cpu_read(d, 0x8000, 0x8000);
+    }
+    cpu_write(d, 0x7FFD, 0, 0x8000, 0);
+}
+
+// Only NINA-001 has CHR ROM.
+function ppu_dump(d, size, probe)
+{
+    for (local bank = 0; bank < size / 0x1000; bank += 2) {
+        cpu_write(d, 0x7FFE, bank, 0x7FFF, bank + 1);
+        ppu_read(d, 0x0000, 0x2000);
+    }
+    cpu_write(d, 0x7FFE, 0, 0x7FFF, 0);
+}

@@ -1,0 +1,71 @@
+// Irem's H3001 and its discrete boards (77, TAM-S1). G-101 lives with the Sunsoft boards in boards_misc.h.
+#pragma once
+
+#include "devsim/banked_board.h"
+
+namespace devsim {
+
+// H3001 (65): $8000 an 8 KB PRG bank at $8000 (at $C000 when $9000 bit 7 is set; the other of the
+// two holds the second-last bank), $A000 the bank at $A000, $B000-$B007 eight 1 KB CHR banks. The
+// documentation says $A000 powers on as 1 and games rely on it.
+class IremH3001Board : public BankedBoard {
+public:
+    explicit IremH3001Board(Cartridge c) : BankedBoard(std::move(c)) { powerOn(); }
+
+protected:
+    void reset() override;
+    void writeRegister(uint16_t address, uint8_t value) override;
+
+private:
+    void applyPrg();
+    uint8_t prg0_ = 0;
+    bool swapped_ = false;
+};
+
+// Irem 77: a latch at $8000-$FFFF, bits 0-3 the 32 KB PRG bank, bits 4-7 the 2 KB CHR ROM bank at PPU
+// $0000-$07FF. PPU $0800-$1FFF is RAM on the board.
+class Irem77Board : public BankedBoard {
+public:
+    explicit Irem77Board(Cartridge c) : BankedBoard(std::move(c)), chrRam_(0x1800, 0) { powerOn(); }
+
+    uint8_t ppuRead(uint16_t address) override;
+    void ppuWrite(uint16_t address, uint8_t value) override;
+
+protected:
+    void reset() override { latch(0); }
+    void writeRegister(uint16_t address, uint8_t value) override
+    {
+        if (address >= 0x8000)
+            latch(value);
+    }
+
+private:
+    void latch(uint8_t value)
+    {
+        mapPrg32(value & 0x0F);
+        mapChr2(0, value >> 4);
+    }
+    std::vector<uint8_t> chrRam_;
+};
+
+// TAM-S1 (97): a register at $8000-$BFFF whose bits 0-4 select the 16 KB PRG bank at $C000; $8000
+// holds the last bank. CHR RAM.
+class IremTamS1Board : public BankedBoard {
+public:
+    explicit IremTamS1Board(Cartridge c) : BankedBoard(std::move(c)) { powerOn(); }
+
+protected:
+    void reset() override
+    {
+        mapPrg16(0, -1);
+        mapPrg16(1, 0);
+        mapChr8(0);
+    }
+    void writeRegister(uint16_t address, uint8_t value) override
+    {
+        if (address >= 0x8000 && address < 0xC000)
+            mapPrg16(1, value & 0x1F);
+    }
+};
+
+} // namespace devsim
