@@ -143,6 +143,7 @@ const BufferCall kCpuRead{"cpu_read", Cursor::Position, 0xFFFF, 0xFFFF};
 const BufferCall kPpuRead{"ppu_read", Cursor::ChrOffset, 0x3FFF, 0xFFFF};
 const BufferCall kPrgFlash{"prg_flash", Cursor::Position, 0xFFFF, 0xFFFF};
 const BufferCall kChrFlash{"chr_flash", Cursor::ChrOffset, 0xFFFF, 0xFFFF};
+const BufferCall kRamRead{"ram_read_write", Cursor::Position, 0xFFFF, 0xFFFF};
 const BufferCall kRamWrite{"ram_read_write", Cursor::Position, 0xFFFFFFFF, 0xFFFFFFFF};
 
 } // namespace
@@ -165,6 +166,11 @@ SQInteger nativePrgFlash(HSQUIRRELVM engine)
 SQInteger nativeChrFlash(HSQUIRRELVM engine)
 {
     return bufferWrite(engine, kChrFlash, busOperations().chrFlashWrite);
+}
+
+SQInteger nativeRamRead(HSQUIRRELVM engine)
+{
+    return bufferRead(engine, kRamRead, busOperations().cpuRead);
 }
 
 SQInteger nativeRamWrite(HSQUIRRELVM engine)

@@ -12,6 +12,8 @@ SQInteger nativeCpuRead(HSQUIRRELVM engine);
 SQInteger nativePpuRead(HSQUIRRELVM engine);
 SQInteger nativePrgFlash(HSQUIRRELVM engine);
 SQInteger nativeChrFlash(HSQUIRRELVM engine);
+// ram_read_write in a save-RAM read: cpu_read under the name the script called it by.
+SQInteger nativeRamRead(HSQUIRRELVM engine);
 SQInteger nativeRamWrite(HSQUIRRELVM engine);
 
 // Pairs family: (d, address 1, byte 1, ... up to 8 pairs), one batch per call.

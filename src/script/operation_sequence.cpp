@@ -35,7 +35,7 @@ void registerNatives(HSQUIRRELVM engine, Operation operation)
                                    {"flash_configure", nativeFlashConfigure}, {"cpu_write_flash", nativeCpuWriteFlash},
                                    {"prg_flash", nativePrgFlash},         {"chr_flash", nativeChrFlash}};
     // Both save-RAM jobs call ram_read_write; the job's direction decides which native it is.
-    static const Native readRam[] = {{"cpu_write", nativeCpuWrite}, {"ram_read_write", nativeCpuRead}};
+    static const Native readRam[] = {{"cpu_write", nativeCpuWrite}, {"ram_read_write", nativeRamRead}};
     static const Native writeRam[] = {{"cpu_write", nativeCpuWrite}, {"ram_read_write", nativeRamWrite}};
 
     auto add = [engine](const auto& natives) {

@@ -130,7 +130,7 @@ TEST_F(NativesTest, SaveRamReadAndWriteVariants)
 
     std::fill(job.bytes.begin(), job.bytes.end(), 0);
     job.cursor = 0;
-    ASSERT_TRUE(run("ram_read_write(d, 0x6000, 0x2000);", nativeCpuRead));
+    ASSERT_TRUE(run("ram_read_write(d, 0x6000, 0x2000);", nativeRamRead));
     EXPECT_EQ(job.bytes, save);
     EXPECT_EQ(job.cursor, 8192);
 }
@@ -144,6 +144,7 @@ TEST_F(NativesTest, TransfersStayInsideTheBuffer)
         int32_t chrOffset;
         const char* native;
         const char* bytes;
+        SQFUNCTION ramNative = nativeRamWrite;
     };
     const Case cases[] = {
         {"cpu_read(d, 0x8000, 17)", 0, 0, "cpu_read", "17 bytes"},
@@ -154,6 +155,8 @@ TEST_F(NativesTest, TransfersStayInsideTheBuffer)
         {"ram_read_write(d, 0x6000, 0x100000011)", 0, 0, "ram_read_write", "17 bytes"},
         {"ram_read_write(d, 0x6000, 0xFFFFFFFF)", 1, 0, "ram_read_write", "4294967295 bytes"},
         {"cpu_read(d, 0x8000, 1)", -1, 0, "cpu_read", "1 bytes"},
+        // The read variant is cpu_read underneath, but names the native the script called.
+        {"ram_read_write(d, 0x6000, 0x10011)", 0, 0, "ram_read_write", "17 bytes", nativeRamRead},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.call);
@@ -161,7 +164,8 @@ TEST_F(NativesTest, TransfersStayInsideTheBuffer)
         job.cursor = c.position;
         job.chrCursor = c.chrOffset;
         reader->clearCommandLog();
-        ASSERT_TRUE(run(QByteArray("try { ") + c.call + "; print(\"say:passed\"); } catch (e) { print(\"say:\" + e); }"));
+        ASSERT_TRUE(run(QByteArray("try { ") + c.call + "; print(\"say:passed\"); } catch (e) { print(\"say:\" + e); }",
+                        c.ramNative));
         ASSERT_EQ(job.said().size(), 1);
         const QString message = job.said().constFirst();
         EXPECT_TRUE(message.startsWith(QLatin1String(c.native) + ":")) << message.toStdString();
