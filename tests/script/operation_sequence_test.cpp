@@ -2,16 +2,20 @@
 // that do not touch the cartridge.
 #include <gtest/gtest.h>
 
+#include "devsim/nrom.h"
 #include "fake_job.h"
 #include "script/operation_sequence.h"
+#include "support/reader_fixture.h"
 
 using namespace script;
 
 namespace {
 
 const QStringList kPhaseLines = {
-    "Start dump PRG...", "Dump PRG finish.",    "Start dump CHR...",  "Dump CHR finish.",
-    "Start read SRAM...", "SRAM read finish.", "Start write SRAM...", "SRAM write finish.",
+    "Start dump PRG...",  "Dump PRG finish.",   "Start dump CHR...",   "Dump CHR finish.",
+    "Start read SRAM...", "SRAM read finish.",  "Start write SRAM...", "SRAM write finish.",
+    "Start erase PRG...", "Erase PRG finish.",  "Start erase CHR...",  "Erase CHR finish.",
+    "Start flash PRG...", "Flash PRG finish.",  "Start flash CHR...",  "Flash CHR finish.",
     "dump core script error\n",
 };
 
@@ -84,6 +88,55 @@ INSTANTIATE_TEST_SUITE_P(
                      {"Start write SRAM...", "SRAM write finish."}, {"32768 32768"}},
         SequenceCase{"RamDumpRaising", Operation::WriteRam, 0, "function ram_dump(d, a, b) { throw 1; }", false,
                      {"Start write SRAM...", "SRAM write finish."}, {}}),
+    [](const ::testing::TestParamInfo<SequenceCase>& info) { return std::string(info.param.name); });
+
+// Flash sequences on a cartridge whose chips already read erased, so every erase wait ends at
+// its first poll.
+class FlashSequenceTable : public testsupport::ReaderFixture,
+                           public ::testing::WithParamInterface<SequenceCase> {};
+
+TEST_P(FlashSequenceTable, RunsEntryPointsInOrder)
+{
+    const SequenceCase& c = GetParam();
+    reader->insert(std::make_unique<devsim::NromBoard>(std::vector<uint8_t>(32768, 0xFF),
+                                                       std::vector<uint8_t>(8192, 0xFF), 0));
+    ASSERT_EQ(findDevice(), 1);
+    ASSERT_NE(initDevice(false), 0u);
+    ScriptFolder folder;
+    FakeJob job;
+    job.op = Operation::FlashRom;
+    job.prg = 0x8000;
+    job.chr = c.chrSize;
+    job.cancel = true;  // a standing request changes nothing while every poll reads erased
+    job.path = folder.write("0.nut", c.script);
+    EXPECT_EQ(runJobScript(&job), c.result);
+    EXPECT_EQ(job.linesAmong(kPhaseLines), c.phases);
+    EXPECT_EQ(job.said(), c.said);
+}
+
+const QStringList kFlashPrg = {"Start erase PRG...", "Erase PRG finish.", "Start flash PRG...", "Flash PRG finish."};
+const QStringList kFlashBoth = {"Start erase PRG...", "Erase PRG finish.", "Start erase CHR...", "Erase CHR finish.",
+                                "Start flash PRG...", "Flash PRG finish.", "Start flash CHR...", "Flash CHR finish."};
+const char* const kFlashScript = "function cpu_erase(d, a, b) { print(\"say:cpu_erase \" + a + \" \" + b); }\n"
+                                 "function ppu_erase(d, a, b) { print(\"say:ppu_erase \" + a + \" \" + b); }\n"
+                                 "function cpu_flash(d, a, b) { print(\"say:cpu_flash \" + a + \" \" + b); }\n"
+                                 "function ppu_flash(d, a, b) { print(\"say:ppu_flash \" + a + \" \" + b); }\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Sequences, FlashSequenceTable,
+    ::testing::Values(
+        SequenceCase{"FlashBoth", Operation::FlashRom, 0x2000, kFlashScript, true, kFlashBoth,
+                     {"cpu_erase 32768 32768", "ppu_erase 8192 8192", "cpu_flash 32768 32768",
+                      "ppu_flash 8192 8192"}},
+        SequenceCase{"FlashWithoutChrSkipsPpuPhases", Operation::FlashRom, 0, kFlashScript, true, kFlashPrg,
+                     {"cpu_erase 32768 32768", "cpu_flash 32768 32768"}},
+        SequenceCase{"EraseResultDoesNotCount", Operation::FlashRom, 0,
+                     "function cpu_flash(d, a, b) { print(\"say:cpu_flash\"); }", true, kFlashPrg, {"cpu_flash"}},
+        // Every flash phase counts: a failed PRG phase leaves the cartridge without its PRG.
+        SequenceCase{"FailedPrgFlashFailsTheFlash", Operation::FlashRom, 0x2000,
+                     "function cpu_flash(d, a, b) { throw \"chip\"; }\n"
+                     "function ppu_flash(d, a, b) { print(\"say:ppu_flash\"); }",
+                     false, kFlashBoth, {"ppu_flash"}}),
     [](const ::testing::TestParamInfo<SequenceCase>& info) { return std::string(info.param.name); });
 
 TEST(Sequence, MissingScriptFileFailsBeforeAnyPhase)
