@@ -376,16 +376,6 @@
         <translation>Velkor 卡带驱动/Vedori</translation>
     </message>
     <message>
-        <source>* Squirrel 3.1 stable</source>
-        <translation>* Squirrel 3.1 稳定版</translation>
-    </message>
-    <message>
-        <source> - Copyright (C) 2003-2016 Alberto Demichelis
-  Released under the MIT license.</source>
-        <translation> - 版权所有 (C) 2003-2016 Alberto Demichelis
-  以 MIT 许可证发布。</translation>
-    </message>
-    <message>
         <source>* Qt </source>
         <translation>* Qt </translation>
     </message>
@@ -420,6 +410,20 @@
 - 直接在主机上测试您自己编写的游戏 
   （需要可重写的卡带）。
 </translation>
+    </message>
+    <message>
+        <source>* Squirrel 3.1 stable - Copyright (C) 2003-2016 Alberto Demichelis
+  Released under the MIT license.
+
+</source>
+        <translation>* Squirrel 3.1 稳定版 - 版权所有 (C) 2003-2016 Alberto Demichelis
+  以 MIT 许可证发布。
+
+</translation>
+    </message>
+    <message>
+        <source>Copyright (C) the Cartovex developers. All rights reserved.</source>
+        <translation>版权所有 (C) Cartovex 开发者。保留所有权利。</translation>
     </message>
 </context>
 <context>

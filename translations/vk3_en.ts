@@ -376,16 +376,6 @@
         <translation>Velkor Cartridge Driver/Vedori</translation>
     </message>
     <message>
-        <source>* Squirrel 3.1 stable</source>
-        <translation>* Squirrel 3.1 stable</translation>
-    </message>
-    <message>
-        <source> - Copyright (C) 2003-2016 Alberto Demichelis
-  Released under the MIT license.</source>
-        <translation> - Copyright (C) 2003-2016 Alberto Demichelis
-  Released under the MIT license.</translation>
-    </message>
-    <message>
         <source>* Qt </source>
         <translation>* Qt </translation>
     </message>
@@ -420,6 +410,20 @@
 - test written by yourself games directly on console 
   (rewritable cartridge required).
 </translation>
+    </message>
+    <message>
+        <source>* Squirrel 3.1 stable - Copyright (C) 2003-2016 Alberto Demichelis
+  Released under the MIT license.
+
+</source>
+        <translation>* Squirrel 3.1 stable - Copyright (C) 2003-2016 Alberto Demichelis
+  Released under the MIT license.
+
+</translation>
+    </message>
+    <message>
+        <source>Copyright (C) the Cartovex developers. All rights reserved.</source>
+        <translation>Copyright (C) the Cartovex developers. All rights reserved.</translation>
     </message>
 </context>
 <context>

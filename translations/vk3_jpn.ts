@@ -376,16 +376,6 @@
         <translation>Velkor カートリッジドライバー/Vedori</translation>
     </message>
     <message>
-        <source>* Squirrel 3.1 stable</source>
-        <translation>* Squirrel 3.1 安定版</translation>
-    </message>
-    <message>
-        <source> - Copyright (C) 2003-2016 Alberto Demichelis
-  Released under the MIT license.</source>
-        <translation> - Copyright (C) 2003-2016 Alberto Demichelis
-  MITライセンスで公開されています。</translation>
-    </message>
-    <message>
         <source>* Qt </source>
         <translation>* Qt </translation>
     </message>
@@ -420,6 +410,20 @@
 - 自作のゲームを実機で直接テストする 
   （書き換え可能なカートリッジが必要です）。
 </translation>
+    </message>
+    <message>
+        <source>* Squirrel 3.1 stable - Copyright (C) 2003-2016 Alberto Demichelis
+  Released under the MIT license.
+
+</source>
+        <translation>* Squirrel 3.1 安定版 - Copyright (C) 2003-2016 Alberto Demichelis
+  MITライセンスで公開されています。
+
+</translation>
+    </message>
+    <message>
+        <source>Copyright (C) the Cartovex developers. All rights reserved.</source>
+        <translation>Copyright (C) Cartovex 開発者。無断転載を禁じます。</translation>
     </message>
 </context>
 <context>

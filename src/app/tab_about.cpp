@@ -33,15 +33,17 @@ TabAbout::TabAbout(QWidget* parent) : QWidget(parent)
     groupBox = new QGroupBox(tr("Velkor Cartridge Driver/Vedori"), this);
     groupLayout = new QVBoxLayout(groupBox);
 
-    const QString libraries = tr("* Squirrel 3.1 stable") +
-                              tr(" - Copyright (C) 2003-2016 Alberto Demichelis\n"
-                                 "  Released under the MIT license.") +
-                              QStringLiteral("\n\n") + tr("* Qt ") + builtQtVersion() +
+    // Four pieces: the script library's whole entry (with its empty line), "* Qt ", the version
+    // and the toolkit's notice; translators see each entry as one text.
+    const QString libraries = tr("* Squirrel 3.1 stable - Copyright (C) 2003-2016 Alberto Demichelis\n"
+                                 "  Released under the MIT license.\n\n") +
+                              tr("* Qt ") + builtQtVersion() +
                               tr(" - Copyright (C) The Qt Company Ltd. and other contributors\n"
                                  "  Used under the GNU Lesser General Public License version 3.");
     librariesLabel = new QLabel(libraries, groupBox);
     productLabel = new QLabel(tr("FC Cartridge Vedori"), groupBox);
-    noticeLabel = new QLabel(QStringLiteral(CARTOVEX_RIGHTS_NOTICE), groupBox);
+    // A build setting; its default wording has translations (translations/build_setting_texts.cpp).
+    noticeLabel = new QLabel(tr(CARTOVEX_RIGHTS_NOTICE), groupBox);
     const QString site = QStringLiteral(CARTOVEX_WEB_SITE);
     webSiteLabel = linkLabel(tr("Web site: "), site, site, groupBox);
     const QString email = QStringLiteral(CARTOVEX_SUPPORT_EMAIL);
