@@ -23,7 +23,7 @@ struct Mirroring {
     MirroringMode mode;
 };
 
-// The settings box's rows, in its order.
+// The settings box's rows.
 constexpr Mirroring kMirrorings[] = {
     {"AUTO", MirroringMode::Auto},
     {"VERTICAL", MirroringMode::Vertical},

@@ -2,6 +2,10 @@
 #include <cstdio>
 
 #include <QCoreApplication>
+#include <QLocale>
+
+#include "app/program_folder.h"
+#include "app/translation.h"
 
 #include "cli/cli_commands.h"
 #include "cli/cli_request.h"
@@ -10,6 +14,8 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("cartovex-cli"));
+    // The desktop's translation, so that shared events read the same in both programs.
+    installTranslation(app, programFolder(), QLocale());
     cli::Request request;
     QString message;
     switch (cli::parseRequest(QCoreApplication::arguments(), &request, &message)) {

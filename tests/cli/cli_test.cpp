@@ -1,9 +1,11 @@
 // cartovex-cli as a user runs it: a separate process against a mounted virtual reader.
 #include <gtest/gtest.h>
 
+#include <QFileInfo>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
+#include <QTranslator>
 
 #include "devsim/board_factory.h"
 #include "devsim/flash_nrom.h"
@@ -21,9 +23,16 @@ struct CliRun {
     QStringList err;  // stderr lines
 };
 
-CliRun runCli(QStringList arguments)
+CliRun runCli(QStringList arguments, const QString& language = QString())
 {
     QProcess process;
+    if (!language.isEmpty()) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.remove(QStringLiteral("LC_ALL"));
+        environment.remove(QStringLiteral("LC_MESSAGES"));
+        environment.insert(QStringLiteral("LANG"), language);
+        process.setProcessEnvironment(environment);
+    }
     process.start(QStringLiteral(CARTOVEX_CLI_PROGRAM), arguments);
     CliRun run;
     if (!process.waitForFinished(120000)) {
@@ -95,6 +104,27 @@ TEST(CliNoReader, SaysSoInTheDesktopsWordsAndExitsThree)
     EXPECT_EQ(drives.status, 3);
     ASSERT_EQ(drives.out.size(), 1);
     EXPECT_TRUE(drives.out[0].contains("not the reader")) << text(drives.out);
+}
+
+TEST(CliTexts, FollowTheDesktopsTranslation)
+{
+    testsupport::TempDir dir;
+    const QString empty = QString::fromStdString(dir.makeDir("not-a-reader"));
+    const QString folder = QFileInfo(QStringLiteral(CARTOVEX_CLI_PROGRAM)).absolutePath();
+    const struct {
+        const char* language;
+        const char* file;
+    } cases[] = {{"ja_JP.UTF-8", "vk3_jpn.qm"}, {"zh_CN.UTF-8", "vk3_chs.qm"}};
+    for (const auto& c : cases) {
+        QTranslator translator;
+        ASSERT_TRUE(translator.load(folder + "/" + c.file)) << c.file;
+        const QString expected = translator.translate("MainTab", "Can not open FC Vedori.");
+        ASSERT_FALSE(expected.isEmpty());
+        ASSERT_NE(expected, "Can not open FC Vedori.");
+        const CliRun run = runCli({"info", "--drive-root", empty}, QString::fromLatin1(c.language));
+        EXPECT_EQ(run.status, 3) << c.language;
+        EXPECT_EQ(run.out, QStringList{expected}) << c.language << "\n" << text(run.out);
+    }
 }
 
 class CliOnMount : public ::testing::Test {
