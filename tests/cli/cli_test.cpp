@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <QTranslator>
 
+#include "cartdb/crc32.h"
 #include "devsim/board_factory.h"
 #include "devsim/flash_nrom.h"
 #include "devsim/sim_clock.h"
@@ -58,6 +59,30 @@ std::vector<uint8_t> inesImage(uint8_t prgBanks, uint8_t chrBanks, uint8_t flags
     const auto data = testsupport::patternBytes(prgBanks * 16384u + chrBanks * 8192u, seed);
     image.insert(image.end(), data.begin(), data.end());
     return image;
+}
+
+// Sets the last four bytes of data so that its CRC-32 becomes target, by running the CRC
+// register back from the wanted end value.
+void forceCrc32(std::vector<uint8_t>& data, uint32_t target)
+{
+    uint32_t table[256];
+    for (uint32_t b = 0; b < 256; ++b) {
+        uint32_t c = b;
+        for (int bit = 0; bit < 8; ++bit)
+            c = (c & 1) ? (c >> 1) ^ 0xEDB88320u : c >> 1;
+        table[b] = c;
+    }
+    uint32_t reg = ~target;
+    for (int k = 0; k < 4; ++k) {
+        uint32_t index = 0;
+        while ((table[index] >> 24) != (reg >> 24))
+            ++index;
+        reg = ((reg ^ table[index]) << 8) | index;
+    }
+    const uint32_t before = ~crc32(data.data(), data.size() - 4);
+    const uint32_t tail = reg ^ before;
+    for (int k = 0; k < 4; ++k)
+        data[data.size() - 4 + k] = static_cast<uint8_t>(tail >> (8 * k));
 }
 
 const QString kScripts = QStringLiteral(CARTOVEX_CLI_TEST_SCRIPTS);
@@ -159,6 +184,23 @@ TEST_F(CliOnMount, DumpGivesTheImageBackByteForByte)
     EXPECT_EQ(run.out.mid(0, 2), (QStringList{"Reading data from ROM to file:", file("out.nes")}));
     EXPECT_EQ(run.out.last(), ">Success!");
     EXPECT_EQ(testsupport::readAll(dir.file("out.nes")), image);
+}
+
+TEST_F(CliOnMount, DumpNamesTheGameItsPrgBelongsTo)
+{
+    devsim::Cartridge cartridge;
+    cartridge.prg = testsupport::patternBytes(16384, 3);
+    forceCrc32(cartridge.prg, 0x06D1A012u);  // the PRG CRC of a title row
+    ASSERT_EQ(crc32(cartridge.prg.data(), cartridge.prg.size()), 0x06D1A012u);
+    cartridge.chr = testsupport::patternBytes(8192, 4);
+    MOUNT_OR_SKIP(mounted, std::make_shared<devsim::VirtualReader>(devsim::makeBoard(0, cartridge)), dir.file("mnt"));
+
+    const CliRun run = runCli(onReader({"dump", file("out.nes"), "--prg", "16", "--chr", "8"}));
+    EXPECT_EQ(run.status, 0) << text(run.out);
+    const int end = run.out.indexOf(">Success!");
+    ASSERT_GE(end, 0) << text(run.out);
+    EXPECT_EQ(run.out.mid(end + 1), (QStringList{"Title: Donkey Kong", "Description: ドンキーコング [V1.0]",
+                                                 "Publisher: 任天堂", "Year: 1983/7/15"}));
 }
 
 TEST_F(CliOnMount, DumpWithoutSizesTakesTheDatabasesValues)
