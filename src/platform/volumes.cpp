@@ -172,8 +172,6 @@ void restoreSystemDrives()
     overridden = false;
 }
 
-namespace {
-
 std::vector<Drive> currentDrives()
 {
     {
@@ -183,8 +181,6 @@ std::vector<Drive> currentDrives()
     }
     return systemDrives();
 }
-
-} // namespace
 
 bool lookupDrive(char letter, Drive* drive)
 {
