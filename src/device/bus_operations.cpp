@@ -20,6 +20,8 @@ struct SingleByteWrite {
 template <typename WriteAt>
 uint32_t sendSingleByteWrites(sector::Code code, uint32_t count, WriteAt writeAt)
 {
+    if (count > sector::kMaxCommandBytes / sector::kSize)
+        return 0;  // more sectors than one command-file write carries: refused, nothing read
     std::vector<uint8_t> buffer(static_cast<size_t>(count) * sector::kSize, 0);
     for (uint32_t j = 0; j < count; ++j) {
         const SingleByteWrite write = writeAt(j);
@@ -44,9 +46,12 @@ uint32_t sendFlashBlock(sector::Code code, uint32_t address, const uint8_t* sour
 {
     if (length && !source)
         return 0;
-    const uint32_t chunks = (length + sector::kFlashChunk - 1) / sector::kFlashChunk;
+    // 64-bit, so that a length near 4 GB cannot wrap to a few chunks.
+    const uint64_t chunks = (static_cast<uint64_t>(length) + sector::kFlashChunk - 1) / sector::kFlashChunk;
+    if (chunks > sector::kMaxCommandBytes / sector::kSize)
+        return 0;  // more sectors than one command-file write carries: refused, nothing read
     std::vector<uint8_t> buffer(static_cast<size_t>(chunks) * sector::kSize, 0);
-    for (uint32_t k = 0; k < chunks; ++k) {
+    for (uint32_t k = 0; k < static_cast<uint32_t>(chunks); ++k) {
         const uint32_t start = k * sector::kFlashChunk;
         const uint32_t chunkLength = std::min(sector::kFlashChunk, length - start);
         uint8_t* s = buffer.data() + static_cast<size_t>(k) * sector::kSize;

@@ -18,6 +18,9 @@ constexpr size_t kPayloadAt = 12;
 constexpr size_t kPayloadEnd = 510;
 constexpr size_t kCrcAt = 510;     // CRC-16/XMODEM of bytes 0..509, high byte first
 
+// Largest command buffer one write of the command file carries (a write takes an int count).
+constexpr uint32_t kMaxCommandBytes = 0x7FFFFE00;
+
 // Largest flash chunk one sector carries.
 constexpr uint32_t kFlashChunk = 480;
 // Offsets of the four 16-bit values of a flash configure command.

@@ -1,8 +1,11 @@
 #include "device/device_link.h"
 
 #include <algorithm>
+#include <climits>
+#include <cstdint>
 #include <cstring>
-#include <vector>
+#include <memory>
+#include <new>
 
 #include "device/bus_operations.h"
 #include "device/command_sector.h"
@@ -64,7 +67,10 @@ int probeDrive(char letter)
 
 uint32_t sendCommandSectors(uint8_t* buffer, uint32_t length)
 {
-    for (uint32_t at = 0; at < length; at += sector::kSize)
+    if (length > sector::kMaxCommandBytes)
+        return 0;  // more than one write of the command file can carry
+    // Only whole sectors are framed: a partial one would have its CRC written past the buffer.
+    for (uint32_t at = 0; at + sector::kSize <= length; at += sector::kSize)
         sector::frame(buffer + at);
     const int written = writeFile(device::devicePath(device::kCommandFile).c_str(), buffer,
                                   static_cast<int>(length));
@@ -118,11 +124,12 @@ uint32_t readDeviceFile(const std::string& path, uint8_t* destination, uint32_t 
         // and hand back exactly the bytes that were asked for.
         const uint64_t span = (static_cast<uint64_t>(lead) + count + device::kReadBlock - 1)
                               & ~static_cast<uint64_t>(device::kReadBlock - 1);
-        std::vector<uint8_t> blocks(static_cast<size_t>(span));
-        const int64_t got = platform::readFile(file, blocks.data(), static_cast<uint32_t>(span));
+        // No exception for a count the machine cannot hold: such a read simply fails.
+        std::unique_ptr<uint8_t[]> blocks(span <= UINT32_MAX ? new (std::nothrow) uint8_t[span] : nullptr);
+        const int64_t got = blocks ? platform::readFile(file, blocks.get(), static_cast<uint32_t>(span)) : 0;
         if (got > static_cast<int64_t>(lead)) {
             delivered = static_cast<uint32_t>(std::min<int64_t>(got - lead, count));
-            std::memcpy(destination, blocks.data() + lead, delivered);
+            std::memcpy(destination, blocks.get() + lead, delivered);
         }
     } else {
         uint8_t block[kShortReadSpan];

@@ -130,15 +130,17 @@ void VirtualReader::receiveCommands(const uint8_t* bytes, size_t length)
 {
     std::lock_guard<std::mutex> lock(mutex_);
     writes_.emplace_back(bytes, bytes + length);
-    for (size_t at = 0; at + sector::kSize <= length; at += sector::kSize) {
-        const uint8_t* s = bytes + at;
+    for (size_t at = 0; at < length; at += sector::kSize) {
         LoggedCommand entry;
-        std::memcpy(entry.raw.data(), s, sector::kSize);
+        // A cut-off last sector is logged zero-padded as a bad sector, never carried out.
+        const bool whole = at + sector::kSize <= length;
+        std::memcpy(entry.raw.data(), bytes + at, whole ? sector::kSize : length - at);
+        const uint8_t* s = entry.raw.data();
         entry.code = sector::readLe16(s + sector::kCodeAt);
         entry.flag = s[sector::kFlagAt];
         entry.address = sector::readLe32(s + sector::kAddressAt);
         entry.count = sector::readLe32(s + sector::kCountAt);
-        entry.intact = sector::isIntact(s);
+        entry.intact = whole && sector::isIntact(s);
         if (entry.intact)
             execute(s, entry);
         log_.push_back(std::move(entry));

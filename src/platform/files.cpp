@@ -3,6 +3,7 @@
 #include <cctype>
 #include <cerrno>
 #include <cstdlib>
+#include <climits>
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
@@ -20,6 +21,7 @@ struct File {
     std::string name;          // the file's name inside a virtual volume
     OpenMode mode = OpenMode::ReadExisting;
     bool direct = false;       // fd was opened with O_DIRECT
+    bool writeThrough = false; // on a removable drive: nothing may wait in the page cache
     uint64_t position = 0;
     uint64_t writtenEnd = 0;   // for CreateOrTruncate: the length the file ends up with
 };
@@ -100,6 +102,7 @@ File* openLocal(const std::string& path, OpenMode mode, bool removable)
         delete file;
         return nullptr;
     }
+    file->writeThrough = removable && mode == OpenMode::CreateOrTruncate;
     struct stat st;
     if (fstat(file->fd, &st) == 0 && S_ISDIR(st.st_mode)) {
         ::close(file->fd);
@@ -136,13 +139,35 @@ int64_t directRead(File* file, void* destination, uint32_t count)
     return delivered;
 }
 
+// Whether an ordinary path lies on a removable drive's volume: Windows writes through there too.
+bool onRemovableDrive(const std::string& path)
+{
+    const std::string folder = path.find('/') == std::string::npos ? "." : path.substr(0, path.find_last_of('/') + 1);
+    char resolved[PATH_MAX];
+    if (!realpath(folder.c_str(), resolved))
+        return false;
+    const std::string where = std::string(resolved) + "/";
+    for (const Drive& drive : currentDrives()) {
+        if (drive.type != DriveType::Removable || drive.rootFolder.empty()
+            || !realpath(drive.rootFolder.c_str(), resolved))
+            continue;
+        const std::string root = std::string(resolved) + (resolved[1] ? "/" : "");
+        if (where.compare(0, root.size(), root) == 0)
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 File* openFile(const std::string& path, OpenMode mode)
 {
     DrivePath drivePath;
-    if (!parseDrivePath(path, &drivePath))
-        return path.empty() ? nullptr : openLocal(path, mode, false);
+    if (!parseDrivePath(path, &drivePath)) {
+        if (path.empty())
+            return nullptr;
+        return openLocal(path, mode, mode == OpenMode::CreateOrTruncate && onRemovableDrive(path));
+    }
     Drive drive;
     if (!lookupDrive(drivePath.letter, &drive))
         return nullptr;
@@ -205,6 +230,8 @@ void closeFile(File* file)
             file->volume->endWrite(file->name, file->writtenEnd);
         else if (ftruncate(file->fd, static_cast<off_t>(file->writtenEnd)) != 0)
             file->writtenEnd = 0;  // the written bytes are in place; only an old tail can remain
+        else if (file->writeThrough)
+            fdatasync(file->fd);  // O_DSYNC covers the writes, not the cut
     }
     if (file->fd >= 0)
         ::close(file->fd);

@@ -33,7 +33,7 @@ std::string unescapeMountField(const std::string& field)
 {
     std::string out;
     for (size_t i = 0; i < field.size(); ++i) {
-        if (field[i] == '\\' && i + 3 < field.size() + 0 && std::isdigit(static_cast<unsigned char>(field[i + 1]))
+        if (field[i] == '\\' && i + 3 < field.size() && std::isdigit(static_cast<unsigned char>(field[i + 1]))
             && std::isdigit(static_cast<unsigned char>(field[i + 2]))
             && std::isdigit(static_cast<unsigned char>(field[i + 3]))) {
             out += static_cast<char>(std::strtol(field.substr(i + 1, 3).c_str(), nullptr, 8));
@@ -123,7 +123,7 @@ std::vector<MountedVolume> removableVolumes(const std::string& mountInfo, const 
     }
     std::sort(found.begin(), found.end(),
               [](const MountedVolume& a, const MountedVolume& b) { return a.mountPoint < b.mountPoint; });
-    // A volume mounted twice keeps its first mount point.
+    // A mount point that appears twice (one mount over another) gets one letter.
     found.erase(std::unique(found.begin(), found.end(),
                             [](const MountedVolume& a, const MountedVolume& b) {
                                 return a.mountPoint == b.mountPoint;
@@ -172,8 +172,6 @@ void restoreSystemDrives()
     overridden = false;
 }
 
-namespace {
-
 std::vector<Drive> currentDrives()
 {
     {
@@ -183,8 +181,6 @@ std::vector<Drive> currentDrives()
     }
     return systemDrives();
 }
-
-} // namespace
 
 bool lookupDrive(char letter, Drive* drive)
 {

@@ -48,6 +48,8 @@ DriveType driveType(char letter);
 // Asks for the volume's name; the answer carries no meaning for the device link.
 bool volumeInformation(char letter, char* volumeName, uint32_t volumeNameSize);
 
+// The table in force: the replacement while there is one, else the system's drives.
+std::vector<Drive> currentDrives();
 // The drive behind a letter, if there is one.
 bool lookupDrive(char letter, Drive* drive);
 

@@ -191,6 +191,40 @@ TEST_F(Link, NothingToSendStillTruncatesTheCommandFileAndCountsAsFailure)
     EXPECT_EQ(prgFlashProgram(0x8000, nullptr, 0), 0u);
 }
 
+// Buffers outside the contract: a cut-off last sector is sent unframed (never framed past the
+// buffer's end), and a command larger than one write can carry is refused before anything is
+// read or allocated.
+TEST_F(Link, PartialAndOversizedCommandBuffersStayInBounds)
+{
+    ASSERT_TRUE(findDevice());
+    std::vector<uint8_t> partial(700, 0);
+    partial[1] = 0x0E;
+    partial[2] = 0x05;
+    EXPECT_EQ(sendCommandSectors(partial.data(), 700), 700u);
+    const auto log = reader->commandLog();
+    ASSERT_EQ(log.size(), 2u);
+    EXPECT_TRUE(log[0].intact);
+    EXPECT_FALSE(log[1].intact) << "the reader logs the cut-off sector as bad";
+
+    reader->clearCommandLog();
+    const int32_t one = 0x8000;
+    uint8_t byte = 0;
+    struct Case {
+        const char* what;
+        uint32_t (*send)(const int32_t*, uint8_t*);
+    };
+    const Case cases[] = {
+        {"4M pairs", [](const int32_t* a, uint8_t*) { return cpuWritePairs(a, a, 0x400000); }},
+        {"256M save-RAM bytes", [](const int32_t*, uint8_t* b) { return saveRamBytes(0x6000, b, 0x10000000); }},
+        {"4 GB flash block", [](const int32_t*, uint8_t* b) { return prgFlashProgram(0x8000, b, 0xFFFFFFFF); }},
+        {"length past one write",
+         [](const int32_t*, uint8_t* b) { return sendCommandSectors(b, 0x80000000); }},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.send(&one, &byte), 0u) << c.what;
+    EXPECT_TRUE(reader->commandWrites().empty());
+}
+
 // Blowfish against the published vectors. The payload cipher takes each 32-bit half
 // little-endian, so the vectors' big-endian halves are reversed before and after.
 TEST(PayloadCipher, MatchesPublishedVectorsWithEachHalfReversed)

@@ -1,6 +1,11 @@
 // Opening, reading and writing files: drive paths, unbuffered reads, in-place "create or truncate".
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <cstdlib>
+#include <filesystem>
+#include <fcntl.h>
+#include <fstream>
 #include <sys/stat.h>
 
 #include "platform/files.h"
@@ -64,6 +69,60 @@ TEST_F(DriveFolder, CreateOrTruncateOverwritesInPlaceAndCutsToTheWrittenLength)
     ASSERT_NE(file, nullptr);
     closeFile(file);
     EXPECT_TRUE(testsupport::readAll(path).empty());
+}
+
+// The open flags of the descriptor this process holds on path, read from /proc (-1: none).
+long openFlags(const std::string& path)
+{
+    char want[PATH_MAX];
+    if (!realpath(path.c_str(), want))
+        return -1;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+        std::error_code error;
+        if (std::filesystem::read_symlink(entry.path(), error) != want)
+            continue;
+        std::ifstream info("/proc/self/fdinfo/" + entry.path().filename().string());
+        std::string key;
+        std::string value;
+        while (info >> key >> value) {
+            if (key == "flags:")
+                return std::stol(value, nullptr, 8);
+        }
+    }
+    return -1;
+}
+
+// Writes on a removable drive go through to the device, whether named by letter or by path.
+TEST_F(DriveFolder, CreateOrTruncateWritesThroughOnRemovableDrivesOnly)
+{
+    TempDir fixed;
+    Drive removable;
+    removable.letter = 'E';
+    removable.rootFolder = dir.path();
+    Drive other = removable;
+    other.letter = 'F';
+    other.type = DriveType::Fixed;
+    other.rootFolder = fixed.path();
+    overrideDrives({removable, other});
+    struct Case {
+        std::string open;
+        std::string onDisk;
+        bool writeThrough;
+    };
+    const Case cases[] = {
+        {"E:\\OUT.BIN", dir.file("OUT.BIN"), true},
+        {dir.file("game.nes"), dir.file("game.nes"), true},
+        {"F:\\OUT.BIN", fixed.file("OUT.BIN"), false},
+        {fixed.file("game.nes"), fixed.file("game.nes"), false},
+    };
+    for (const Case& c : cases) {
+        File* file = openFile(c.open, OpenMode::CreateOrTruncate);
+        ASSERT_NE(file, nullptr) << c.open;
+        const long flags = openFlags(c.onDisk);
+        EXPECT_NE(flags, -1) << c.open;
+        EXPECT_EQ((flags & O_DSYNC) == O_DSYNC, c.writeThrough) << c.open;
+        closeFile(file);
+    }
 }
 
 TEST_F(DriveFolder, ModesRefuseTheWrongTransfer)
