@@ -1,9 +1,25 @@
-// Irem's H3001 and its discrete boards (77, TAM-S1). G-101 lives with the Sunsoft boards in boards_misc.h.
+// Irem's G-101 and H3001 and its discrete boards (77, TAM-S1).
 #pragma once
 
 #include "devsim/banked_board.h"
 
 namespace devsim {
+
+// Irem G-101 (32): PRG registers at $8000 and $A000, the swap mode in $9000 bit 1, eight 1 KB CHR
+// banks at $B000-$B007.
+class IremG101Board : public BankedBoard {
+public:
+    explicit IremG101Board(Cartridge c) : BankedBoard(std::move(c)) { powerOn(); }
+
+protected:
+    void reset() override;
+    void writeRegister(uint16_t address, uint8_t value) override;
+
+private:
+    void applyPrg();
+    uint8_t prg0_ = 0;
+    bool swapped_ = false;
+};
 
 // H3001 (65): $8000 an 8 KB PRG bank at $8000 (at $C000 when $9000 bit 7 is set; the other of the
 // two holds the second-last bank), $A000 the bank at $A000, $B000-$B007 eight 1 KB CHR banks. The

@@ -1,25 +1,9 @@
-// Irem, Sunsoft, Bandai, the discrete 74x161 latch boards, and the NINA boards.
+// Sunsoft, Bandai, the discrete 74x161 latch boards, and the NINA boards.
 #pragma once
 
 #include "devsim/banked_board.h"
 
 namespace devsim {
-
-// Irem G-101 (32): PRG registers at $8000 and $A000, the swap mode in $9000 bit 1, eight 1 KB CHR
-// banks at $B000-$B007.
-class IremG101Board : public BankedBoard {
-public:
-    explicit IremG101Board(Cartridge c) : BankedBoard(std::move(c)) { powerOn(); }
-
-protected:
-    void reset() override;
-    void writeRegister(uint16_t address, uint8_t value) override;
-
-private:
-    void applyPrg();
-    uint8_t prg0_ = 0;
-    bool swapped_ = false;
-};
 
 // One latch at $8000-$FFFF with a 16 KB PRG bank at $8000 (the last bank fixed at $C000) and an
 // 8 KB CHR bank:
