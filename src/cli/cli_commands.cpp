@@ -1,8 +1,6 @@
 #include "cli/cli_commands.h"
 
 #include <cstdio>
-#include <fstream>
-#include <sstream>
 #include <unistd.h>
 #include <vector>
 
@@ -106,10 +104,7 @@ private:
             drives.push_back(drive);
             fileSystems.push_back("--drive-root");
         } else {
-            std::ifstream in("/proc/self/mountinfo");
-            std::stringstream text;
-            text << in.rdbuf();
-            const auto volumes = platform::removableVolumes(text.str(), "/sys", {"/media", "/run/media"});
+            const auto volumes = platform::systemRemovableVolumes();
             drives = platform::lettersFor(volumes);
             for (size_t i = 0; i < drives.size(); ++i)
                 fileSystems.push_back(volumes[i].fileSystem);

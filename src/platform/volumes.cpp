@@ -4,11 +4,12 @@
 #include <cctype>
 #include <climits>
 #include <cstdlib>
-#include <fstream>
 #include <mutex>
 #include <set>
 #include <sstream>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace platform {
 namespace {
@@ -19,13 +20,16 @@ std::vector<Drive> overrideTable;
 
 bool readWholeFile(const std::string& path, std::string* text)
 {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
         return false;
-    std::ostringstream out;
-    out << in.rdbuf();
-    *text = out.str();
-    return true;
+    text->clear();
+    char chunk[4096];
+    ssize_t got;
+    while ((got = ::read(fd, chunk, sizeof chunk)) > 0)
+        text->append(chunk, static_cast<size_t>(got));
+    ::close(fd);
+    return got == 0;
 }
 
 // mountinfo escapes blanks and backslashes in paths as octal (\040).
@@ -148,12 +152,27 @@ std::vector<Drive> lettersFor(const std::vector<MountedVolume>& volumes)
     return drives;
 }
 
-std::vector<Drive> systemDrives()
+std::vector<MountedVolume> systemRemovableVolumes()
 {
+    // Every device file access asks for the table; reading the mount table is cheap, but judging
+    // each volume through sysfs is not, so the answer is kept until the mount table changes.
+    static std::mutex cacheMutex;
+    static std::string cachedMountInfo;
+    static std::vector<MountedVolume> cachedVolumes;
     std::string mountInfo;
     if (!readWholeFile("/proc/self/mountinfo", &mountInfo))
         return {};
-    return lettersFor(removableVolumes(mountInfo, "/sys", {"/media", "/run/media"}));
+    std::lock_guard<std::mutex> lock(cacheMutex);
+    if (mountInfo != cachedMountInfo) {
+        cachedVolumes = removableVolumes(mountInfo, "/sys", {"/media", "/run/media"});
+        cachedMountInfo = std::move(mountInfo);
+    }
+    return cachedVolumes;
+}
+
+std::vector<Drive> systemDrives()
+{
+    return lettersFor(systemRemovableVolumes());
 }
 
 void overrideDrives(std::vector<Drive> drives)

@@ -60,14 +60,19 @@ void restoreSystemDrives();
 // The drives of this machine: mounted removable volumes, sorted by mount point, lettered from D.
 std::vector<Drive> systemDrives();
 
-// Pure core of systemDrives(), for tests: the mount table in /proc/self/mountinfo form, the sysfs
-// root (normally "/sys") and the folders under which desktop Linux mounts removable media.
+// A mounted volume that counts as removable.
 struct MountedVolume {
     std::string mountPoint;
     std::string fileSystem;
     std::string source;
     bool removable = false;
 };
+
+// The volumes behind systemDrives(), in the same order.
+std::vector<MountedVolume> systemRemovableVolumes();
+
+// Pure core of systemDrives(), for tests: the mount table in /proc/self/mountinfo form, the sysfs
+// root (normally "/sys") and the folders under which desktop Linux mounts removable media.
 std::vector<MountedVolume> removableVolumes(const std::string& mountInfo, const std::string& sysfsRoot,
                                             const std::vector<std::string>& mediaRoots);
 std::vector<Drive> lettersFor(const std::vector<MountedVolume>& volumes);
