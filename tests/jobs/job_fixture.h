@@ -3,8 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <mutex>
 #include <ostream>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -17,6 +19,18 @@
 inline void PrintTo(const QString& text, std::ostream* out)
 {
     *out << '"' << text.toStdString() << '"';
+}
+
+// Equal files, or where the first difference lies.
+inline ::testing::AssertionResult sameBytes(const std::vector<uint8_t>& got, const std::vector<uint8_t>& expected)
+{
+    if (got.size() != expected.size())
+        return ::testing::AssertionFailure() << got.size() << " bytes, " << expected.size() << " expected";
+    const auto mismatch = std::mismatch(got.begin(), got.end(), expected.begin());
+    if (mismatch.first == got.end())
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "first difference at file offset 0x" << std::hex
+                                         << (mismatch.first - got.begin());
 }
 
 inline QString scriptFile(const char* name)
@@ -65,6 +79,21 @@ protected:
         EXPECT_EQ(ends[ends.size() - 2], -1);
         EXPECT_EQ(std::count_if(ends.begin(), ends.end(), [](int e) { return e >= 0; }), 1);
         return ends.back();
+    }
+
+    // The job record as the settings box would fill it; the old-adapter box stays clear.
+    void setJob(JobOperation operation, const QString& script, const std::string& file, int32_t mapper,
+                size_t prgSize, size_t chrSize, size_t ramSize, MirroringMode mirroring)
+    {
+        thread.operation = code(operation);
+        thread.scriptPath = script;
+        thread.fileName = QString::fromStdString(dir.file(file));
+        thread.mapper = mapper;
+        thread.prgSize = static_cast<int32_t>(prgSize);
+        thread.chrSize = static_cast<int32_t>(chrSize);
+        thread.ramSize = static_cast<int32_t>(ramSize);
+        thread.mirroring = code(mirroring);
+        thread.oldAdapter = false;
     }
 
     int runJob()

@@ -50,15 +50,8 @@ protected:
 
     void setJob(JobOperation operation, const FlashCase& c, const std::string& file)
     {
-        thread.operation = code(operation);
-        thread.scriptPath = QString::fromLatin1(CARTOVEX_MAPPER_DIR "/%1.nut").arg(c.mapper);
-        thread.fileName = QString::fromStdString(dir.file(file));
-        thread.mapper = c.mapper;
-        thread.prgSize = static_cast<int32_t>(c.prgSize);
-        thread.chrSize = static_cast<int32_t>(c.chrSize);
-        thread.ramSize = 0;
-        thread.mirroring = code(MirroringMode::Vertical);
-        thread.oldAdapter = false;
+        JobFixture::setJob(operation, QString::fromLatin1(CARTOVEX_MAPPER_DIR "/%1.nut").arg(c.mapper), file,
+                           c.mapper, c.prgSize, c.chrSize, 0, MirroringMode::Vertical);
     }
 };
 
@@ -109,11 +102,7 @@ TEST_P(FlashBoards, FlashThenDumpGivesBackTheImage)
 
     setJob(JobOperation::DumpRom, c, "dump.nes");
     ASSERT_EQ(runJob(), 1) << lines.join("|").toStdString();
-    const std::vector<uint8_t> dumped = testsupport::readAll(dir.file("dump.nes"));
-    ASSERT_EQ(dumped.size(), image.size());
-    const auto mismatch = std::mismatch(dumped.begin(), dumped.end(), image.begin());
-    EXPECT_TRUE(mismatch.first == dumped.end())
-        << "first difference at file offset 0x" << std::hex << (mismatch.first - dumped.begin());
+    EXPECT_TRUE(sameBytes(testsupport::readAll(dir.file("dump.nes")), image));
 
     expectPowerOnBank();
 }

@@ -28,22 +28,12 @@ TEST_P(Homebrew, DumpsBackIdentical)
     ASSERT_NE(board, nullptr);
     reader->insert(std::move(board));
 
-    thread.operation = code(JobOperation::DumpRom);
-    thread.scriptPath = QString::fromLatin1(CARTOVEX_MAPPER_DIR "/0.nut");
-    thread.fileName = QString::fromStdString(dir.file("dump.nes"));
-    thread.mapper = 0;
-    thread.prgSize = sizes.prgSize;
-    thread.chrSize = sizes.chrSize;
-    thread.ramSize = 0;
-    thread.mirroring = code((image[6] & 0x01) ? MirroringMode::Vertical : MirroringMode::Horizontal);
-    thread.oldAdapter = false;
+    setJob(JobOperation::DumpRom, QString::fromLatin1(CARTOVEX_MAPPER_DIR "/0.nut"), "dump.nes", 0,
+           static_cast<size_t>(sizes.prgSize), static_cast<size_t>(sizes.chrSize), 0,
+           (image[6] & 0x01) ? MirroringMode::Vertical : MirroringMode::Horizontal);
     ASSERT_EQ(runJob(), 1) << lines.join("|").toStdString();
 
-    const std::vector<uint8_t> dumped = testsupport::readAll(dir.file("dump.nes"));
-    ASSERT_EQ(dumped.size(), image.size());
-    const auto mismatch = std::mismatch(dumped.begin(), dumped.end(), image.begin());
-    EXPECT_TRUE(mismatch.first == dumped.end())
-        << "first difference at file offset 0x" << std::hex << (mismatch.first - dumped.begin());
+    EXPECT_TRUE(sameBytes(testsupport::readAll(dir.file("dump.nes")), image));
 }
 
 INSTANTIATE_TEST_SUITE_P(Images, Homebrew,

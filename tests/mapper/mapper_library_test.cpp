@@ -175,15 +175,8 @@ protected:
 
     void setJob(JobOperation operation, const Case& c, const std::string& file)
     {
-        thread.operation = code(operation);
-        thread.scriptPath = QString::fromLatin1(CARTOVEX_MAPPER_DIR "/%1.nut").arg(c.mapper);
-        thread.fileName = QString::fromStdString(dir.file(file));
-        thread.mapper = c.mapper;
-        thread.prgSize = static_cast<int32_t>(c.prgSize);
-        thread.chrSize = static_cast<int32_t>(c.chrSize);
-        thread.ramSize = static_cast<int32_t>(c.ramSize);
-        thread.mirroring = code(MirroringMode::Horizontal);
-        thread.oldAdapter = false;
+        JobFixture::setJob(operation, QString::fromLatin1(CARTOVEX_MAPPER_DIR "/%1.nut").arg(c.mapper), file,
+                           c.mapper, c.prgSize, c.chrSize, c.ramSize, MirroringMode::Horizontal);
     }
 
     std::vector<uint8_t> prg;
@@ -203,11 +196,7 @@ TEST_P(MapperLibrary, DumpGivesBackTheImage)
     std::vector<uint8_t> expected(header.begin(), header.end());
     expected.insert(expected.end(), prg.begin(), prg.end());
     expected.insert(expected.end(), chr.begin(), chr.end());
-    const std::vector<uint8_t> dumped = testsupport::readAll(dir.file("dump.nes"));
-    ASSERT_EQ(dumped.size(), expected.size());
-    const auto mismatch = std::mismatch(dumped.begin(), dumped.end(), expected.begin());
-    EXPECT_TRUE(mismatch.first == dumped.end())
-        << "first difference at file offset 0x" << std::hex << (mismatch.first - dumped.begin());
+    EXPECT_TRUE(sameBytes(testsupport::readAll(dir.file("dump.nes")), expected));
     EXPECT_TRUE(busView(board) == powerOn) << "the script must leave the board as it powered on";
 }
 
