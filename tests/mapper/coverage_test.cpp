@@ -7,9 +7,6 @@
 #include <cstdio>
 #include <fstream>
 #include <map>
-#include <regex>
-#include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -27,25 +24,6 @@ TEST(Coverage, VerifiedMappersShipTheirScripts)
 {
     for (int mapper : mapperlist::kVerifiedMappers)
         EXPECT_TRUE(scriptShipped(mapper)) << "mapper " << mapper << " is in the board table but has no script";
-}
-
-// Until the board table reads the list itself, its rows ("{N, "wiring", sizes...}") are read from its
-// source, so that a mapper cannot count as verified without a row that proves it.
-TEST(Coverage, VerifiedListMatchesTheBoardTable)
-{
-    std::string folder = __FILE__;
-    folder.erase(folder.find_last_of("/\\") + 1);
-    std::ifstream table(folder + "mapper_library_test.cpp");
-    ASSERT_TRUE(table.good());
-    std::stringstream text;
-    text << table.rdbuf();
-    const std::string source = text.str();
-    const std::regex row(R"(\n\s*\{(\d+), ")");
-    std::set<int> rows;
-    for (auto it = std::sregex_iterator(source.begin(), source.end(), row); it != std::sregex_iterator(); ++it)
-        rows.insert(std::stoi((*it)[1]));
-    const std::set<int> listed(std::begin(mapperlist::kVerifiedMappers), std::end(mapperlist::kVerifiedMappers));
-    EXPECT_EQ(listed, rows);
 }
 
 TEST(Coverage, ReportOverTitleTable)

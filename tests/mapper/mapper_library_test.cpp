@@ -1,12 +1,15 @@
 // Every shipped mapper script on its board model: a generated image put on the board and dumped
 // through the job must come back byte for byte; battery RAM round-trips through a .sav; flash boards
 // take an image and give it back. The board must be in its power-on state afterwards.
+#include <set>
+
 #include <QDir>
 #include <QString>
 
 #include "devsim/board_factory.h"
 #include "jobs/ines_header.h"
 #include "jobs/job_fixture.h"
+#include "verified_mappers.h"
 
 namespace {
 
@@ -231,6 +234,17 @@ std::vector<Case> casesWithSaveRam()
         if (c.ramSize != 0)
             withRam.push_back(c);
     return withRam;
+}
+
+// The coverage report counts the mappers of verified_mappers.h: each must have a row here that proves
+// it, and each row's mapper must be counted.
+TEST(MapperTable, NamesTheVerifiedMappers)
+{
+    std::set<int> rows;
+    for (const Variant& v : variants())
+        rows.insert(v.mapper);
+    const std::set<int> listed(std::begin(mapperlist::kVerifiedMappers), std::end(mapperlist::kVerifiedMappers));
+    EXPECT_EQ(listed, rows);
 }
 
 INSTANTIATE_TEST_SUITE_P(Boards, MapperLibrary, ::testing::ValuesIn(cases()), caseName);

@@ -1,6 +1,6 @@
 // The mapper numbers whose shipped script the board table (mapper_library_test.cpp) proves on a
-// board model. The coverage report counts only these; the coverage test checks that the list and
-// the table's rows name the same mappers.
+// board model. The coverage report counts only these; the board table's own test checks that the
+// list and its rows name the same mappers.
 #pragma once
 
 namespace mapperlist {
