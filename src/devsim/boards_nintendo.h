@@ -143,7 +143,6 @@ public:
 
     uint8_t ppuRead(uint16_t address) override;
     void ppuWrite(uint16_t address, uint8_t value) override;
-    std::vector<uint8_t>& tqromRam() { return chrRam_; }
 
 protected:
     void reset() override;

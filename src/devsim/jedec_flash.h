@@ -26,7 +26,6 @@ public:
     std::vector<uint8_t>& contents() { return data_; }
     const std::vector<uint8_t>& contents() const { return data_; }
     size_t size() const { return data_.size(); }
-    void setEraseMs(uint64_t ms) { eraseMs_ = ms; }
     // Programs at most this many more bytes and then silently drops programs (a worn cell).
     void failProgramAfter(size_t bytes) { programBudget_ = bytes; }
 

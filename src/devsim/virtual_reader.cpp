@@ -41,11 +41,6 @@ void VirtualReader::insert(std::unique_ptr<Board> board)
     board_->powerOn();
 }
 
-std::array<uint8_t, 16> VirtualReader::identity() const
-{
-    return kIdentity;
-}
-
 std::vector<LoggedCommand> VirtualReader::commandLog() const
 {
     std::lock_guard<std::mutex> lock(mutex_);

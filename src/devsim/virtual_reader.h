@@ -62,8 +62,6 @@ public:
     const DeviceKey& key() const { return key_; }
     bool oldAdapter() const { return oldAdapter_; }
     const FlashSettings& flashSettings() const { return flashSettings_; }
-    // The identity block: the device counts as present when it can be read.
-    std::array<uint8_t, 16> identity() const;
     // Makes the status file vanish, as a drive that is not the reader.
     void setStatusFileMissing(bool missing) { statusMissing_ = missing; }
     // Makes the command file refuse to be created, as a write-protected or vanished drive.
