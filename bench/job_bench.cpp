@@ -1,5 +1,8 @@
 // The largest dump the settings allow (2048 KB PRG + 1024 KB CHR) as a whole job through a mapper
-// script, against a plain loop that moves the same bytes in the same 8 KB reads into a file.
+// script, against a plain loop that moves the same bytes in the same 8 KB reads into a file, both
+// on the virtual reader served in this process. Every device access of the job's script process
+// is then a round trip to this one, which a reader on a file system never costs: vreader_bench
+// sets the two side by side on a mounted reader as well.
 #include <benchmark/benchmark.h>
 
 #include <sys/resource.h>
@@ -10,18 +13,15 @@
 
 #include <QTemporaryDir>
 
-#include "device/bus_operations.h"
-#include "device/device_link.h"
-#include "device/file_io.h"
 #include "bench_board.h"
 #include "devsim/virtual_reader.h"
 #include "jobs/famicom_thread.h"
+#include "plain_dump.h"
 
 namespace {
 
 using benchsupport::kChrSize;
 using benchsupport::kPrgSize;
-constexpr uint32_t kStep = 8192;
 
 long peakRssKb()
 {
@@ -74,25 +74,9 @@ void ScriptDumpJob(benchmark::State& state)
 void PlainReadLoop(benchmark::State& state)
 {
     const QByteArray path = bench().dir.filePath("plain.bin").toLocal8Bit();
-    std::vector<uint8_t> image(kPrgSize + kChrSize);
-    for (auto _ : state) {
-        findDevice();
-        initDevice(false);
-        const BusOperations& bus = busOperations();
-        uint8_t* at = image.data();
-        for (int32_t bank = 0; bank < static_cast<int32_t>(kPrgSize / 0x8000); ++bank) {
-            const int32_t address = 0x8000;
-            bus.cpuWrite(&address, &bank, 1);
-            for (uint32_t offset = 0; offset < 0x8000; offset += kStep, at += kStep)
-                bus.cpuRead(0x8000 + offset, at, kStep);
-        }
-        for (int32_t bank = 0; bank < static_cast<int32_t>(kChrSize / kStep); ++bank, at += kStep) {
-            const int32_t address = 0x8001;
-            bus.cpuWrite(&address, &bank, 1);
-            bus.ppuRead(0, at, kStep);
-        }
-        writeFile(path.constData(), image.data(), static_cast<int>(image.size()));
-    }
+    std::vector<uint8_t> image;
+    for (auto _ : state)
+        benchsupport::plainDump(path.constData(), image);
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * (kPrgSize + kChrSize));
 }
 

@@ -1,5 +1,8 @@
 // The largest dump (2048 KB PRG + 1024 KB CHR) as a whole job, once against the virtual reader in
-// process and once through the same reader mounted with FUSE, in the same run.
+// process and once through the same reader mounted with FUSE, in the same run, each beside the
+// plain read loop on the same drive. The mounted figures are the ones a reader on a file system
+// sees; in process, every device access of the script's child process is a round trip to the
+// program.
 #include <chrono>
 #include <cstdio>
 #include <memory>
@@ -13,6 +16,7 @@
 #include "bench_board.h"
 #include "devsim/virtual_reader.h"
 #include "jobs/famicom_thread.h"
+#include "plain_dump.h"
 #include "vreader/fuse_volume.h"
 
 namespace {
@@ -46,6 +50,21 @@ double timeDump(const QString& file)
     return best;
 }
 
+// Milliseconds of the fastest of kRounds plain loops on the drive installed now.
+double timePlain(const QString& file)
+{
+    const QByteArray path = file.toLocal8Bit();
+    std::vector<uint8_t> image;
+    double best = -1;
+    for (int i = 0; i < kRounds; ++i) {
+        const auto start = std::chrono::steady_clock::now();
+        benchsupport::plainDump(path.constData(), image);
+        const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        best = best < 0 || ms < best ? ms : best;
+    }
+    return best;
+}
+
 } // namespace
 
 int main()
@@ -59,10 +78,12 @@ int main()
     inProcess.volume = reader;
     platform::overrideDrives({inProcess});
     const double inProcessMs = timeDump(file);
+    const double inProcessPlainMs = timePlain(dir.filePath(QStringLiteral("plain.bin")));
 
     std::string reason;
     if (!vreader::fuseUsable(&reason)) {
-        std::printf("in process: %.1f ms; mounted: skipped (%s)\n", inProcessMs, reason.c_str());
+        std::printf("in process: job %.1f ms, plain loop %.1f ms; mounted: skipped (%s)\n", inProcessMs,
+                    inProcessPlainMs, reason.c_str());
         return 0;
     }
     const QString mountPoint = dir.filePath(QStringLiteral("mnt"));
@@ -78,12 +99,17 @@ int main()
     mounted.letter = 'F';
     mounted.rootFolder = mountPoint.toStdString();
     platform::overrideDrives({mounted});
+    // Another reader now: the one found in process is gone.
+    device::forgetVolume();
     const double mountedMs = timeDump(file);
+    const double mountedPlainMs = timePlain(dir.filePath(QStringLiteral("plain.bin")));
     platform::restoreSystemDrives();
     volume.unmount();
 
-    std::printf("dump of 2048 KB PRG + 1024 KB CHR, best of %d:\n", kRounds);
-    std::printf("  in process:            %8.1f ms\n", inProcessMs);
-    std::printf("  through the FUSE mount: %8.1f ms (%.1fx)\n", mountedMs, mountedMs / inProcessMs);
+    std::printf("dump of 2048 KB PRG + 1024 KB CHR, best of %d:   job   plain loop\n", kRounds);
+    std::printf("  in process:             %8.1f ms %8.1f ms (job %.1fx the loop)\n", inProcessMs, inProcessPlainMs,
+                inProcessMs / inProcessPlainMs);
+    std::printf("  through the FUSE mount: %8.1f ms %8.1f ms (job %.1fx the loop)\n", mountedMs, mountedPlainMs,
+                mountedMs / mountedPlainMs);
     return inProcessMs < 0 || mountedMs < 0 ? 1 : 0;
 }

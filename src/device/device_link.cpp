@@ -25,6 +25,7 @@ bool currentVolumeKnown = false;
 bool probing = false;
 
 std::atomic<const std::atomic<int32_t>*> cancelFlag{nullptr};
+std::atomic<std::atomic<uint32_t>*> accessCounter{nullptr};
 std::atomic<device::LinkFault> fault{device::LinkFault::None};
 
 int readerLock = -1;
@@ -37,8 +38,7 @@ constexpr uint64_t kWindowEnd = 0x10000;
 
 bool accessCancelled()
 {
-    const std::atomic<int32_t>* flag = cancelFlag.load();
-    if (!flag || flag->load(std::memory_order_relaxed) == 0)
+    if (!device::cancelRaised())
         return false;
     fault = device::LinkFault::Cancelled;
     return true;
@@ -47,6 +47,8 @@ bool accessCancelled()
 // Opens a device file on the reader's volume, or on nothing.
 platform::File* openDeviceFile(const std::string& path, platform::OpenMode mode)
 {
+    if (std::atomic<uint32_t>* counter = accessCounter.load())
+        counter->fetch_add(1, std::memory_order_relaxed);
     if (accessCancelled())
         return nullptr;
     const bool pinned = currentVolumeKnown || probing;
@@ -108,9 +110,25 @@ void clearLinkFault()
     fault = LinkFault::None;
 }
 
+void recordLinkFault(LinkFault why)
+{
+    fault = why;
+}
+
 void setCancelFlag(const std::atomic<int32_t>* flag)
 {
     cancelFlag = flag;
+}
+
+bool cancelRaised()
+{
+    const std::atomic<int32_t>* flag = cancelFlag.load();
+    return flag && flag->load(std::memory_order_relaxed) != 0;
+}
+
+void setAccessCounter(std::atomic<uint32_t>* counter)
+{
+    accessCounter = counter;
 }
 
 platform::File* openOnReader(const std::string& path, platform::OpenMode mode)
@@ -281,6 +299,7 @@ void resetLinkState()
     currentVolume = platform::VolumeId{};
     currentVolumeKnown = false;
     cancelFlag = nullptr;
+    accessCounter = nullptr;
     fault = LinkFault::None;
     unlockReader();
     clearBusOperations();

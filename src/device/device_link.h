@@ -39,10 +39,18 @@ enum class LinkFault {
 };
 LinkFault linkFault();
 void clearLinkFault();
+// Takes on a fault that device accesses made elsewhere on this job's behalf ran into.
+void recordLinkFault(LinkFault why);
 
 // While set and raised, every device access fails (and says Cancelled): a job that is cancelled
 // stops at its next access. nullptr clears it.
 void setCancelFlag(const std::atomic<int32_t>* flag);
+// Whether the cancel flag is set and raised now.
+bool cancelRaised();
+
+// While set, every device access (refused or not) counts one up here: a watcher in another
+// process sees that the job still talks to the reader. nullptr clears it.
+void setAccessCounter(std::atomic<uint32_t>* counter);
 
 // Opens a file of the reader's drive (a path such as devicePath gives) the way every device
 // access does: only on the reader's volume, and not at all once the job is cancelled; a refusal

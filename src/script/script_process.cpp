@@ -1,10 +1,13 @@
 #include "script/script_process.h"
 
+#include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <chrono>
 #include <cstring>
 #include <memory>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -14,6 +17,7 @@
 #include <signal.h>
 #include <sys/mman.h>
 #include <sys/socket.h>
+#include <sys/uio.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -26,31 +30,43 @@ namespace script {
 
 namespace {
 
-#define JOB_TEXT(text) QT_TRANSLATE_NOOP("FamicomThread", text)
 
 int silenceLimitMs = kDefaultSilenceLimitMs;
 int cancelGraceMs = kCancelGraceMs;
 constexpr int kPollStepMs = 50;
 
-// Requests from the child. Those marked "answered" wait for the program's answer.
+// Requests from the child. Those marked "answered" wait for the program's answer. Only a reader
+// served in the program's own memory needs ReadAt and WriteFile: the child reaches a reader on a
+// file system itself.
 enum class Request : uint8_t {
     Log = 1,         // UTF-8 text
-    Progress,        // ile, max
-    Cancelled,       // answered: 1 byte
-    ReadAt,          // offset, count, name; answered: result (8 bytes), then the bytes read
+    ReadAt = 4,      // offset, count, name; answered: result (8 bytes), then the bytes read
     WriteFile,       // offset, name, bytes: the file created or cut, written once and closed;
                      // answered: result (8 bytes)
     LimitReached,    // which limit (LimitHit)
     Finished,        // the phase's result
 };
 
-// What the child shares with the program: its progress through the phase, the cursors and the
-// job's buffer right behind them.
+// What the child shares with the program: its progress through the phase, the cursors, the
+// signs of life the program watches and the job's buffer right behind them.
 struct SharedState {
-    int32_t position;
-    int32_t chrOffset;
-    int32_t loaded;
+    int32_t position = 0;
+    int32_t chrOffset = 0;
+    int32_t loaded = 0;
+    std::atomic<int32_t> jobCancel{0};    // the job's cancel request and the device link's cancel
+    std::atomic<int32_t> linkCancel{0};   // flag, both kept up to date by the program
+    std::atomic<uint32_t> activity{0};    // device accesses, cancel looks and progress of the child
+    std::atomic<uint64_t> progress{0};    // the last progress as ile << 32 | max, once hasProgress
+    std::atomic<int32_t> hasProgress{0};
+    std::atomic<int32_t> linkFault{0};    // what the child's own device accesses ran into
 };
+static_assert(std::atomic<uint64_t>::is_always_lock_free && std::atomic<int32_t>::is_always_lock_free,
+              "the shared state is used by two processes");
+
+uint64_t packProgress(int ile, int max)
+{
+    return static_cast<uint64_t>(static_cast<uint32_t>(ile)) << 32 | static_cast<uint32_t>(max);
+}
 
 int childSocket = -1;
 SharedState* childShared = nullptr;
@@ -115,13 +131,13 @@ private:
 
 class Reader {
 public:
-    explicit Reader(const std::vector<uint8_t>& bytes) : bytes_(bytes) {}
+    Reader(const uint8_t* bytes, size_t size) : bytes_(bytes), size_(size) {}
     template <typename T>
     T get()
     {
         T value{};
-        if (at_ + sizeof value <= bytes_.size())
-            std::memcpy(&value, bytes_.data() + at_, sizeof value);
+        if (at_ + sizeof value <= size_)
+            std::memcpy(&value, bytes_ + at_, sizeof value);
         at_ += sizeof value;
         return value;
     }
@@ -129,16 +145,17 @@ public:
     {
         const auto size = get<uint32_t>();
         std::string text;
-        if (at_ <= bytes_.size() && size <= bytes_.size() - at_)
-            text.assign(reinterpret_cast<const char*>(bytes_.data() + at_), size);
+        if (at_ <= size_ && size <= size_ - at_)
+            text.assign(reinterpret_cast<const char*>(bytes_ + at_), size);
         at_ += size;
         return text;
     }
-    const uint8_t* rest() const { return at_ <= bytes_.size() ? bytes_.data() + at_ : nullptr; }
-    size_t restSize() const { return at_ <= bytes_.size() ? bytes_.size() - at_ : 0; }
+    const uint8_t* rest() const { return at_ <= size_ ? bytes_ + at_ : nullptr; }
+    size_t restSize() const { return at_ <= size_ ? size_ - at_ : 0; }
 
 private:
-    const std::vector<uint8_t>& bytes_;
+    const uint8_t* bytes_;
+    size_t size_;
     size_t at_ = 0;
 };
 
@@ -166,16 +183,57 @@ T childAnswer()
     return value;
 }
 
+// A read's answer: the result, then as many bytes as it says, at most count. The program sends
+// both at once, so one receive usually takes the whole answer.
+int64_t childReadAnswer(uint8_t* destination, uint32_t count)
+{
+    int64_t result = 0;
+    size_t got = 0;
+    size_t wanted = sizeof result + count;
+    while (got < wanted) {
+        iovec parts[2];
+        int used = 0;
+        if (got < sizeof result)
+            parts[used++] = {reinterpret_cast<uint8_t*>(&result) + got, sizeof result - got};
+        const size_t intoDestination = got > sizeof result ? got - sizeof result : 0;
+        if (wanted > sizeof result + intoDestination)
+            parts[used++] = {destination + intoDestination, wanted - sizeof result - intoDestination};
+        msghdr message{};
+        message.msg_iov = parts;
+        message.msg_iovlen = static_cast<size_t>(used);
+        const ssize_t now = recvmsg(childSocket, &message, 0);
+        if (now < 0 && errno == EINTR)
+            continue;
+        if (now <= 0)
+            _exit(1);
+        got += static_cast<size_t>(now);
+        if (got >= sizeof result) {
+            if (result > static_cast<int64_t>(count))
+                _exit(1);
+            wanted = sizeof result + static_cast<size_t>(result > 0 ? result : 0);
+            if (got > wanted)
+                _exit(1);
+        }
+    }
+    return result;
+}
+
+void noteChildLinkFault()
+{
+    childShared->linkFault.store(static_cast<int32_t>(device::linkFault()), std::memory_order_relaxed);
+}
+
 // Runs inside the engine's allocator: no allocation, one plain write, then the end.
 void stopAtLimit(LimitHit hit)
 {
+    noteChildLinkFault();
     const uint8_t message[6] = {static_cast<uint8_t>(Request::LimitReached), 1, 0, 0, 0, static_cast<uint8_t>(hit)};
     sendAll(childSocket, message, sizeof message);
     _exit(1);
 }
 
-// The device's drive as the child sees it: every file operation is carried out by the program, on
-// the drive the program has (a real drive, a folder or a reader served in process).
+// A reader served in the program's memory, as the child sees it: every file operation is carried
+// out by the program, where the reader's state lives.
 class ForwardedDrive : public platform::VirtualVolume {
 public:
     // Answered without asking: a file that is not there fails the read that follows, which costs
@@ -184,11 +242,7 @@ public:
     int64_t readAt(const std::string& name, uint64_t offset, uint8_t* destination, uint32_t count) override
     {
         childSend(Request::ReadAt, Message().put(offset).put(count).putText(name));
-        const auto result = childAnswer<int64_t>();
-        if (result > 0 && (static_cast<uint64_t>(result) > count
-                           || !receiveAll(childSocket, destination, static_cast<size_t>(result))))
-            _exit(1);
-        return result;
+        return childReadAnswer(destination, count);
     }
     // The device link writes a command file in one write between opening and closing it, so the
     // three steps travel as one request.
@@ -228,17 +282,21 @@ public:
     uint32_t probeCrc() const override { return job_.probeCrc(); }
     bool cancelRequested() const override
     {
-        childSend(Request::Cancelled, Message());
-        return childAnswer<uint8_t>() != 0;
+        childShared->activity.fetch_add(1, std::memory_order_relaxed);
+        return childShared->jobCancel.load(std::memory_order_relaxed) != 0;
     }
     uint8_t* buffer() override { return buffer_; }
     int32_t length() const override { return job_.length(); }
     int32_t& position() override { return childShared->position; }
     int32_t& chrOffset() override { return childShared->chrOffset; }
     void log(const QString& line) override { childSend(Request::Log, Message().putText(line.toUtf8().toStdString())); }
+    // Picked up by the program at its next look, many times a second: a progress bar needs no
+    // more, and a dump does not wait for the program once per block.
     void setProgress(int ile, int max) override
     {
-        childSend(Request::Progress, Message().put(static_cast<int32_t>(ile)).put(static_cast<int32_t>(max)));
+        childShared->progress.store(packProgress(ile, max), std::memory_order_relaxed);
+        childShared->hasProgress.store(1, std::memory_order_release);
+        childShared->activity.fetch_add(1, std::memory_order_relaxed);
     }
 
 private:
@@ -254,22 +312,27 @@ private:
     sigset_t all;
     sigfillset(&all);
     pthread_sigmask(SIG_UNBLOCK, &all, nullptr);
-    if (const char letter = device::driveLetter()) {
+    // A reader on a file system is reached from here as the program would: kept to the volume the
+    // program found, and stopped by the job's cancel. One served in the program's memory can only
+    // be reached through the program, which keeps to the volume for the child.
+    platform::Drive readerDrive;
+    const char letter = device::driveLetter();
+    if (letter && platform::lookupDrive(letter, &readerDrive) && readerDrive.volume) {
         platform::Drive drive;
         drive.letter = letter;
         drive.type = platform::DriveType::Removable;
         drive.volume = std::make_shared<ForwardedDrive>();
         platform::overrideDrives({drive});
+        device::forgetVolume();
     }
-    // The program keeps to the reader's volume and sees the cancel: here the forwarded drive is
-    // the reader, and the flag is only a copy.
-    device::forgetVolume();
-    device::setCancelFlag(nullptr);
+    device::setCancelFlag(&childShared->linkCancel);
+    device::setAccessCounter(&childShared->activity);
     armEngineLimits(stopAtLimit);
     ChildJob childJob(*job, buffer);
     const bool ok = phase(&childJob);
     // What the script wrote through the engine's stdout; _exit flushes nothing.
     std::fflush(nullptr);
+    noteChildLinkFault();
     childSend(Request::Finished, Message().put(static_cast<uint8_t>(ok ? 1 : 0)));
     _exit(0);
 }
@@ -285,28 +348,38 @@ std::string drivePath(char letter, const std::string& name)
 
 class Parent {
 public:
-    Parent(ScriptJob* job, int socket) : job_(job), socket_(socket) {}
+    Parent(ScriptJob* job, int socket, SharedState* shared) : job_(job), socket_(socket), shared_(shared) {}
 
     // Serves the child until it closes its end; what it ended with.
     Ending serve(pid_t child)
     {
         auto lastHeard = std::chrono::steady_clock::now();
+        uint32_t lastActivity = shared_->activity.load(std::memory_order_relaxed);
         std::chrono::steady_clock::time_point cancelSeen{};
         for (;;) {
             pollfd waiting{socket_, POLLIN, 0};
             const int ready = poll(&waiting, 1, kPollStepMs);
+            const auto now = std::chrono::steady_clock::now();
             if (ready > 0) {
-                if (!handleOne())
+                if (!handleAvailable())
                     return closed_ ? ending_ : stop(child, Ending::Fault);
-                lastHeard = std::chrono::steady_clock::now();
+                lastHeard = now;
             }
             if (ready < 0 && errno != EINTR)
                 return stop(child, Ending::Lost);
+            const uint32_t activity = shared_->activity.load(std::memory_order_relaxed);
+            if (activity != lastActivity) {
+                lastActivity = activity;
+                lastHeard = now;
+            }
+            deliverProgress();
             // Looked at after every request too: a script that talks without end is still stopped.
-            const auto now = std::chrono::steady_clock::now();
             if (now - lastHeard > std::chrono::milliseconds(silenceLimitMs))
                 return stop(child, Ending::Silent);
-            if (job_->cancelRequested()) {
+            const bool cancelled = job_->cancelRequested();
+            shared_->jobCancel.store(cancelled ? 1 : 0, std::memory_order_relaxed);
+            shared_->linkCancel.store(device::cancelRaised() ? 1 : 0, std::memory_order_relaxed);
+            if (cancelled) {
                 if (cancelSeen == std::chrono::steady_clock::time_point{})
                     cancelSeen = now;
                 else if (now - cancelSeen > std::chrono::milliseconds(cancelGraceMs))
@@ -317,6 +390,19 @@ public:
 
     bool result() const { return result_; }
 
+    // The child's last progress, if the job has not seen it yet.
+    void deliverProgress()
+    {
+        if (shared_->hasProgress.load(std::memory_order_acquire) == 0)
+            return;
+        const uint64_t progress = shared_->progress.load(std::memory_order_relaxed);
+        if (deliveredAny_ && progress == delivered_)
+            return;
+        deliveredAny_ = true;
+        delivered_ = progress;
+        job_->setProgress(static_cast<int32_t>(progress >> 32), static_cast<int32_t>(progress & 0xFFFFFFFFu));
+    }
+
 private:
     Ending stop(pid_t child, Ending why)
     {
@@ -324,35 +410,58 @@ private:
         return why;
     }
 
-    // false once the child has closed its end (closed_), or broke off a request.
-    bool handleOne()
+    // One receive into the inbox; false at the child's end (closed_) or on a failure.
+    bool receiveMore(size_t atLeast)
     {
-        uint8_t head[5];
-        if (!receiveAll(socket_, head, sizeof head)) {
+        const size_t had = inbox_.size();
+        const size_t room = std::max<size_t>(atLeast, 64 * 1024);
+        inbox_.resize(had + room);
+        ssize_t got;
+        do
+            got = recv(socket_, inbox_.data() + had, room, 0);
+        while (got < 0 && errno == EINTR);
+        inbox_.resize(had + static_cast<size_t>(got > 0 ? got : 0));
+        if (got == 0)
             closed_ = true;
+        return got > 0;
+    }
+
+    // Handles every request that has arrived, waiting for the rest of one that came in part.
+    // false once the child has closed its end (closed_), or broke off or garbled a request.
+    bool handleAvailable()
+    {
+        if (!receiveMore(0))
             return false;
+        size_t at = 0;
+        bool ok = true;
+        while (ok && at < inbox_.size()) {
+            constexpr size_t kHead = 5;
+            if (inbox_.size() - at < kHead) {
+                ok = receiveMore(kHead);
+                continue;
+            }
+            const uint8_t* head = inbox_.data() + at;
+            const uint32_t size = head[1] | head[2] << 8 | head[3] << 16 | static_cast<uint32_t>(head[4]) << 24;
+            // The largest request is one command-file write; refuse anything beyond what memory should hold.
+            if (size > (1u << 30))
+                return false;
+            if (inbox_.size() - at - kHead < size) {
+                ok = receiveMore(kHead + size - (inbox_.size() - at));
+                continue;
+            }
+            ok = handleOne(static_cast<Request>(head[0]), Reader(head + kHead, size));
+            at += kHead + size;
         }
-        const uint32_t size = head[1] | head[2] << 8 | head[3] << 16 | static_cast<uint32_t>(head[4]) << 24;
-        std::vector<uint8_t> body;
-        // The largest request is one command-file write; refuse anything beyond what memory should hold.
-        if (size > (1u << 30))
-            return false;
-        body.resize(size);
-        if (!receiveAll(socket_, body.data(), size))
-            return false;
-        Reader in(body);
-        switch (static_cast<Request>(head[0])) {
+        inbox_.erase(inbox_.begin(), inbox_.begin() + static_cast<std::ptrdiff_t>(std::min(at, inbox_.size())));
+        return ok;
+    }
+
+    bool handleOne(Request type, Reader in)
+    {
+        switch (type) {
         case Request::Log:
             job_->log(QString::fromStdString(in.getText()));
             return true;
-        case Request::Progress: {
-            const auto ile = in.get<int32_t>();
-            const auto max = in.get<int32_t>();
-            job_->setProgress(ile, max);
-            return true;
-        }
-        case Request::Cancelled:
-            return answer(static_cast<uint8_t>(job_->cancelRequested() ? 1 : 0));
         case Request::ReadAt:
             return readAt(in);
         case Request::WriteFile: {
@@ -384,21 +493,18 @@ private:
         const auto offset = in.get<uint64_t>();
         const auto count = in.get<uint32_t>();
         const std::string name = in.getText();
-        std::vector<uint8_t> bytes;
         int64_t got = -1;
+        // The result and the bytes in one send.
+        reply_.resize(sizeof got);
         platform::File* file = device::openOnReader(path(name), platform::OpenMode::ReadUnbuffered);
         if (file && offset <= UINT32_MAX && platform::seekFile(file, static_cast<uint32_t>(offset))) {
-            bytes.resize(count);
-            got = platform::readFile(file, bytes.data(), count);
+            reply_.resize(sizeof got + count);
+            got = platform::readFile(file, reply_.data() + sizeof got, count);
         }
         if (file)
             platform::closeFile(file);
-        // The result and the bytes in one send.
-        std::vector<uint8_t> reply(sizeof got + static_cast<size_t>(got > 0 ? got : 0));
-        std::memcpy(reply.data(), &got, sizeof got);
-        if (got > 0)
-            std::memcpy(reply.data() + sizeof got, bytes.data(), static_cast<size_t>(got));
-        return sendAll(socket_, reply.data(), reply.size());
+        std::memcpy(reply_.data(), &got, sizeof got);
+        return sendAll(socket_, reply_.data(), sizeof got + static_cast<size_t>(got > 0 ? got : 0));
     }
 
     template <typename T>
@@ -411,9 +517,14 @@ private:
 
     ScriptJob* job_;
     int socket_;
+    SharedState* shared_;
+    std::vector<uint8_t> inbox_;
+    std::vector<uint8_t> reply_;
     Ending ending_ = Ending::Fault;
     bool closed_ = false;
     bool result_ = false;
+    bool deliveredAny_ = false;
+    uint64_t delivered_ = 0;
 };
 
 void logEnding(ScriptJob* job, Ending ending)
@@ -424,21 +535,24 @@ void logEnding(ScriptJob* job, Ending ending)
         return;
     case Ending::Fault:
     case Ending::Lost:
-        job->log(say(JOB_TEXT("The script engine stopped on a fault in the script.")));
+        job->log(say(QT_TRANSLATE_NOOP("FamicomThread", "The script engine stopped on a fault in the script.")));
         return;
     case Ending::Silent:
-        job->log(say(JOB_TEXT("The script ran for %1 seconds without using the reader and was stopped."))
+        job->log(say(QT_TRANSLATE_NOOP("FamicomThread",
+                                       "The script ran for %1 seconds without using the reader and was stopped."))
                      .arg(silenceLimitMs / 1000.0));
         return;
     case Ending::Cancelled:
-        job->log(say(JOB_TEXT("The job was cancelled; the script was stopped.")));
+        job->log(say(QT_TRANSLATE_NOOP("FamicomThread", "The job was cancelled; the script was stopped.")));
         return;
     case Ending::Memory:
-        job->log(say(JOB_TEXT("The script asked for more than %1 MB of memory and was stopped."))
+        job->log(say(QT_TRANSLATE_NOOP("FamicomThread",
+                                       "The script asked for more than %1 MB of memory and was stopped."))
                      .arg(kScriptMemoryBudget >> 20));
         return;
     case Ending::CallDepth:
-        job->log(say(JOB_TEXT("The script calls deeper than %1 levels and was stopped.")).arg(kMaxCallDepth));
+        job->log(say(QT_TRANSLATE_NOOP("FamicomThread", "The script calls deeper than %1 levels and was stopped."))
+                     .arg(kMaxCallDepth));
         return;
     }
 }
@@ -467,27 +581,31 @@ bool runIsolated(ScriptJob* job, ScriptPhase phase)
     const size_t mapped = sizeof(SharedState) + length;
     void* memory = mmap(nullptr, mapped, PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
     if (memory == MAP_FAILED) {
-        job->log(QCoreApplication::translate("FamicomThread", JOB_TEXT("dump core script error\n")));
+        job->log(QCoreApplication::translate("FamicomThread", "dump core script error\n"));
         return false;
     }
-    auto* shared = static_cast<SharedState*>(memory);
+    auto* shared = new (memory) SharedState;
     uint8_t* buffer = static_cast<uint8_t*>(memory) + sizeof(SharedState);
     shared->position = job->position();
     shared->chrOffset = job->chrOffset();
-    shared->loaded = 0;
+    shared->jobCancel = job->cancelRequested() ? 1 : 0;
+    shared->linkCancel = device::cancelRaised() ? 1 : 0;
     if (length)
         std::memcpy(buffer, job->buffer(), length);
 
     int sockets[2];
     if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, sockets) != 0) {
         munmap(memory, mapped);
-        job->log(QCoreApplication::translate("FamicomThread", JOB_TEXT("dump core script error\n")));
+        job->log(QCoreApplication::translate("FamicomThread", "dump core script error\n"));
         return false;
     }
     // The child starts with empty stdio buffers, so that nothing the program wrote appears twice.
     std::fflush(nullptr);
     const pid_t child = fork();
     if (child == 0) {
+        // The child's reads land in the shared buffer: map it whole now rather than page by page.
+        if (length)
+            madvise(buffer, length, MADV_POPULATE_WRITE);
         close(sockets[0]);
         childSocket = sockets[1];
         childShared = shared;
@@ -497,8 +615,9 @@ bool runIsolated(ScriptJob* job, ScriptPhase phase)
     Ending ending = Ending::Fault;
     bool result = false;
     if (child > 0) {
-        Parent parent(job, sockets[0]);
+        Parent parent(job, sockets[0], shared);
         ending = parent.serve(child);
+        parent.deliverProgress();
         result = parent.result();
         int status = 0;
         while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
@@ -514,15 +633,19 @@ bool runIsolated(ScriptJob* job, ScriptPhase phase)
     if (length)
         std::memcpy(job->buffer(), buffer, length);
     const bool loaded = shared->loaded != 0;
+    const auto childFault = static_cast<device::LinkFault>(shared->linkFault.load());
+    if (childFault != device::LinkFault::None && device::linkFault() == device::LinkFault::None)
+        device::recordLinkFault(childFault);
+    shared->~SharedState();
     munmap(memory, mapped);
 
     if (child < 0) {
-        job->log(QCoreApplication::translate("FamicomThread", JOB_TEXT("dump core script error\n")));
+        job->log(QCoreApplication::translate("FamicomThread", "dump core script error\n"));
         return false;
     }
     logEnding(job, ending);
     if (ending != Ending::Finished && !loaded)
-        job->log(QCoreApplication::translate("FamicomThread", JOB_TEXT("dump core script error\n")));
+        job->log(QCoreApplication::translate("FamicomThread", "dump core script error\n"));
     return ending == Ending::Finished && result;
 }
 

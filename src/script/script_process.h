@@ -1,9 +1,10 @@
 // A job's script phase in a child process of its own. The engine aborts on some malformed scripts,
 // its compiler recurses without limit and a script can loop or allocate for ever; none of that may
-// take the program down. The child runs the phase with the engine limits armed. The program's side
-// carries out the child's reads and writes of the device's files, passes on its log lines and
-// progress, answers its cancel questions, shares the job's buffer with it, and stops it when it
-// runs away or the job is cancelled.
+// take the program down. The child runs the phase with the engine limits armed and reaches a
+// reader on a file system itself, kept to the reader's volume and to the job's cancel. The
+// program's side shares the job's buffer, cancel flag and progress with it, passes on its log
+// lines, carries out its file accesses of a reader served in the program's own memory, takes on
+// the link fault it ran into, and stops it when it runs away or the job is cancelled.
 #pragma once
 
 #include "script/script_job.h"

@@ -1,4 +1,5 @@
 // Dump and save-RAM jobs end to end on the virtual reader, and how the worker fails.
+#include <algorithm>
 #include <functional>
 
 #include <QDir>
@@ -56,9 +57,12 @@ TEST_F(DumpJob, NromDumpIsTheImageItCameFrom)
     EXPECT_EQ(lines, (QStringList{"Start dump PRG...", "Dump PRG finish.", "Start dump CHR...", "Dump CHR finish.",
                                   "PRG CRC: 0x" + hex(crc32(prg.data(), prg.size())),
                                   "CHR CRC: 0x" + hex(crc32(chr.data(), chr.size()))}));
-    // Progress starts past the header and reaches the whole buffer.
+    // Progress starts past the header, never goes back and reaches the whole buffer. The script's
+    // process reports it as often as a progress bar needs, not once per read.
     const int length = 16 + 32768 + 8192;
-    EXPECT_EQ(progress.front(), std::make_pair(16 + 8192, length));
+    EXPECT_GE(progress.front().first, 16 + 8192);
+    EXPECT_EQ(progress.front().second, length);
+    EXPECT_TRUE(std::is_sorted(progress.begin(), progress.end() - 1));
     EXPECT_EQ(progress[progress.size() - 2], std::make_pair(length, length));
 }
 

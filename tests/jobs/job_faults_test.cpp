@@ -2,7 +2,9 @@
 // write cut short, a target that cannot or must not be written, a second program, a cancel. Each
 // ends as a failed job with a line that says why, and loses nothing: no earlier file replaced, no
 // result file left, nothing sent to any volume but the reader's.
+#include <chrono>
 #include <functional>
+#include <thread>
 
 #include <fcntl.h>
 #include <signal.h>
@@ -16,8 +18,11 @@
 #include "device/device_link.h"
 #include "devsim/flash_nrom.h"
 #include "devsim/nrom.h"
+#include "devsim/sim_clock.h"
 #include "job_fixture.h"
 #include "platform/volume_lock.h"
+#include "script/script_process.h"
+#include "vreader/mounted_reader.h"
 
 namespace {
 
@@ -27,6 +32,7 @@ public:
     using devsim::VirtualReader::VirtualReader;
 
     std::function<void(int reads)> onWindowRead;
+    std::function<void()> onCommandWrite;
     uint32_t cutCommandWritesBy = 0;
 
     int64_t readAt(const std::string& name, uint64_t offset, uint8_t* destination, uint32_t count) override
@@ -38,6 +44,8 @@ public:
 
     int64_t writeAt(const std::string& name, uint64_t offset, const uint8_t* source, uint32_t count) override
     {
+        if (name == device::kCommandFile && onCommandWrite)
+            onCommandWrite();
         // A full or failing drive takes the first part of a long write only.
         const uint32_t taken = count > 512 && count > cutCommandWritesBy ? count - cutCommandWritesBy : count;
         return VirtualReader::writeAt(name, offset, source, taken);
@@ -275,6 +283,74 @@ TEST_F(JobFaults, FlashAndSaveWritesCheckTheBytesTheScriptMoved)
         ASSERT_FALSE(lines.isEmpty());
         EXPECT_EQ(lines.back(), row.line);
     }
+}
+
+// A reader on a file system is reached from the script's own process: its device accesses there
+// are signs of life, the job's cancel stops it there, and the fault it ran into comes back to the
+// job.
+TEST_F(JobFaults, TheScriptProcessReachesAReaderOnAFileSystemItself)
+{
+    testsupport::MountedReader mounted;
+    MOUNT_OR_SKIP(mounted, faulty, dir.file("mnt"));
+    drives.reset();
+    drives = std::make_unique<devsim::InstalledDrives>(
+        std::vector<platform::Drive>{devsim::InstalledDrives::folder(kLetter, mounted.folder())});
+
+    // Register writes alone, slow ones, for longer than the silence limit.
+    constexpr int kWriteMs = 100;
+    script::setSilenceLimitMs(3 * kWriteMs);
+    faulty->onCommandWrite = [=] { std::this_thread::sleep_for(std::chrono::milliseconds(kWriteMs)); };
+    const char* const writesFirst = "function cpu_dump(d, size, crc) {\n"
+                                    "    for (local i = 0; i < 8; i++) cpu_write(d, 0x8000, 0);\n"
+                                    "    cpu_read(d, 0x8000, size);\n}\n"
+                                    "function ppu_dump(d, size, crc) { ppu_read(d, 0, size); }\n";
+    testsupport::writeAll(dir.file("writes.nut"), std::vector<uint8_t>(writesFirst, writesFirst + strlen(writesFirst)));
+    thread.scriptPath = QString::fromStdString(dir.file("writes.nut"));
+    EXPECT_EQ(runJob(), 1) << lines.join('\n').toStdString();
+    std::vector<uint8_t> dumped = testsupport::readAll(target());
+    dumped.erase(dumped.begin(), dumped.begin() + std::min<size_t>(16, dumped.size()));
+    std::vector<uint8_t> expected = prg;
+    expected.insert(expected.end(), chr.begin(), chr.end());
+    EXPECT_TRUE(sameBytes(dumped, expected));
+    faulty->onCommandWrite = nullptr;
+    ::unlink(target().c_str());
+
+    // A flash whose erases outlast the silence limit: the wait's polls, a second apart, keep it.
+    constexpr int kSilenceMs = 1500;
+    script::setSilenceLimitMs(kSilenceMs);
+    auto flashBoard = std::make_unique<devsim::FlashNromBoard>(devsim::steadyClock(), 2 * kSilenceMs);
+    devsim::FlashNromBoard& flash = *flashBoard;
+    faulty->insert(std::move(flashBoard));
+    std::vector<uint8_t> image = {'N', 'E', 'S', 0x1A, 2, 1, 0x01, 0x00, 0, 0, 0, 0, 0, 0, 0, 0};
+    image.insert(image.end(), prg.begin(), prg.end());
+    image.insert(image.end(), chr.begin(), chr.end());
+    testsupport::writeAll(dir.file("in.nes"), image);
+    thread.operation = code(JobOperation::FlashRom);
+    thread.fileName = QString::fromStdString(dir.file("in.nes"));
+    thread.scriptPath = scriptFile("flash_nrom.nut");
+    EXPECT_EQ(runJob(), 1) << lines.join('\n').toStdString();
+    EXPECT_EQ(flash.prgChip().contents(), prg);
+    EXPECT_EQ(flash.chrChip().contents(), chr);
+    script::setSilenceLimitMs(script::kDefaultSilenceLimitMs);
+
+    // Cancelled while the script waits for a read: the next access is refused in the child.
+    faulty->insert(std::make_unique<devsim::NromBoard>(prg, chr, 8192));
+    thread.operation = code(JobOperation::DumpRom);
+    thread.fileName = QString::fromStdString(target());
+    thread.scriptPath = scriptFile("0.nut");
+    bool cancelled = false;
+    faulty->onWindowRead = [&](int) {
+        if (!cancelled) {
+            cancelled = true;
+            thread.canceled();
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        }
+    };
+    EXPECT_EQ(runJob(), 0);
+    faulty->onWindowRead = nullptr;
+    ASSERT_FALSE(lines.isEmpty());
+    EXPECT_EQ(lines.back(), "The job was cancelled; no file was written.");
+    EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(target())));
 }
 
 // A second program holds the reader: the job does not start.

@@ -1,0 +1,37 @@
+// The yardstick for a dump job: the same bytes in the same 8 KB reads straight from the device
+// link into a file, with no job, script or worker around them.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "bench_board.h"
+#include "device/bus_operations.h"
+#include "device/device_link.h"
+#include "device/file_io.h"
+
+namespace benchsupport {
+
+inline void plainDump(const char* path, std::vector<uint8_t>& image)
+{
+    constexpr uint32_t kStep = 8192;
+    image.resize(kPrgSize + kChrSize);
+    findDevice();
+    initDevice(false);
+    const BusOperations& bus = busOperations();
+    uint8_t* at = image.data();
+    for (int32_t bank = 0; bank < static_cast<int32_t>(kPrgSize / 0x8000); ++bank) {
+        const int32_t address = 0x8000;
+        bus.cpuWrite(&address, &bank, 1);
+        for (uint32_t offset = 0; offset < 0x8000; offset += kStep, at += kStep)
+            bus.cpuRead(0x8000 + offset, at, kStep);
+    }
+    for (int32_t bank = 0; bank < static_cast<int32_t>(kChrSize / kStep); ++bank, at += kStep) {
+        const int32_t address = 0x8001;
+        bus.cpuWrite(&address, &bank, 1);
+        bus.ppuRead(0, at, kStep);
+    }
+    writeFile(path, image.data(), static_cast<int>(image.size()));
+}
+
+} // namespace benchsupport
