@@ -13,6 +13,23 @@ constexpr SQInteger kInitialStack = 1024;
 // Room for 1022 bytes of text: the formatting limit counts the terminating zero.
 constexpr size_t kPrintBuffer = 1024;
 constexpr size_t kPrintLimit = 1023;
+
+// A run-time error that the script did not catch: its text, then the call stack with the locals of
+// each level, all through the engine's error function. The heading is the one users and their
+// scripts' authors know from this program, whatever the library's own handler spells.
+SQInteger reportRuntimeError(HSQUIRRELVM engine)
+{
+    const SQPRINTFUNCTION say = sq_geterrorfunc(engine);
+    if (!say || sq_gettop(engine) < 1)
+        return 0;
+    const SQChar* text = nullptr;
+    if (SQ_SUCCEEDED(sq_getstring(engine, 2, &text)))
+        say(engine, "\nAN ERROR HAS OCCURED [%s]\n", text);
+    else
+        say(engine, "\nAN ERROR HAS OCCURED [unknown]\n");
+    sqstd_printcallstack(engine);
+    return 0;
+}
 } // namespace
 
 HSQUIRRELVM openScriptVm(ScriptJob* job)
@@ -21,10 +38,14 @@ HSQUIRRELVM openScriptVm(ScriptJob* job)
     if (!engine)
         return nullptr;
     sq_setforeignptr(engine, job);
+    // A coroutine is an engine of its own without the foreign pointer: its output finds the job here.
+    sq_setsharedforeignptr(engine, job);
     sq_setprintfunc(engine, scriptPrint, scriptPrint);
     // Stays pushed until closeScriptVm: scripts load and entry points run with it as `this`.
     sq_pushroottable(engine);
     sqstd_seterrorhandlers(engine);
+    sq_newclosure(engine, reportRuntimeError, 0);
+    sq_seterrorhandler(engine);
     sqstd_register_iolib(engine);
     return engine;
 }
@@ -90,6 +111,8 @@ void scriptPrint(HSQUIRRELVM engine, const SQChar* format, ...)
     std::vsnprintf(text, kPrintLimit, format, arguments);
     va_end(arguments);
     auto* job = static_cast<ScriptJob*>(sq_getforeignptr(engine));
+    if (!job)
+        job = static_cast<ScriptJob*>(sq_getsharedforeignptr(engine));
     if (job)
         job->log(QString::fromUtf8(text));
 }

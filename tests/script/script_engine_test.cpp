@@ -66,6 +66,35 @@ TEST_F(ScriptEngineTest, ReturnValueIsDiscardedAndErrorsFail)
     EXPECT_EQ(sq_gettop(engine), top);
 }
 
+// The report of an uncaught error: its heading with the error's text, then the call stack with
+// each level's locals.
+TEST_F(ScriptEngineTest, UncaughtErrorsAreReportedWithTheCallStack)
+{
+    open("function raises(d, a, b) { local depth = 7; throw \"no luck\"; }\n"
+         "function raisesATable(d, a, b) { throw {}; }");
+    EXPECT_LT(callScriptFunction(engine, "raises", &job, {0, 0}), 0);
+    const QString report = job.lines.join(QString());
+    EXPECT_TRUE(report.startsWith("\nAN ERROR HAS OCCURED [no luck]\n")) << report.toStdString();
+    EXPECT_TRUE(report.contains("CALLSTACK")) << report.toStdString();
+    EXPECT_TRUE(report.contains("raises")) << report.toStdString();
+    EXPECT_TRUE(report.contains("LOCALS")) << report.toStdString();
+    EXPECT_TRUE(report.contains("[depth] 7")) << report.toStdString();
+    job.lines.clear();
+    EXPECT_LT(callScriptFunction(engine, "raisesATable", &job, {0, 0}), 0);
+    ASSERT_FALSE(job.lines.isEmpty());
+    EXPECT_EQ(job.lines[0], "\nAN ERROR HAS OCCURED [unknown]\n");
+}
+
+// A coroutine runs on an engine of its own; what it prints and raises still reaches the job's log.
+TEST_F(ScriptEngineTest, CoroutineOutputReachesTheLog)
+{
+    open("function body() { print(\"say:from the coroutine\"); suspend(1); throw \"late\"; }\n"
+         "function run(d, a, b) { local co = newthread(body); co.call(); co.wakeup(); }");
+    EXPECT_LT(callScriptFunction(engine, "run", &job, {0, 0}), 0);
+    EXPECT_EQ(job.said(), QStringList{"from the coroutine"});
+    EXPECT_TRUE(job.lines.join(QString()).contains("AN ERROR HAS OCCURED [late]")) << job.lines.join('|').toStdString();
+}
+
 TEST_F(ScriptEngineTest, ArgumentsArriveSignExtendedWithTheJobAsD)
 {
     open("function entry(d, a, b) { print(\"say:\" + (d != null) + \" \" + a + \" \" + b); }");
