@@ -4,5 +4,5 @@
 set -eu
 cd "$(dirname "$0")/.."
 for ts in translations/vk3_chs.ts translations/vk3_jpn.ts translations/vk3_en.ts; do
-    lupdate -no-obsolete -locations none src translations/script_host_texts.cpp translations/build_setting_texts.cpp -ts "$ts"
+    lupdate -no-obsolete -locations none src translations/build_setting_texts.cpp -ts "$ts"
 done

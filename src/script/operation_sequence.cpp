@@ -19,7 +19,6 @@ constexpr uint32_t kPrgPollAddress = 0xE000;
 constexpr uint32_t kChrPollAddress = 0x0000;
 
 // The phase lines are the job's lines and share its translation context.
-#define JOB_TEXT(text) QT_TRANSLATE_NOOP("FamicomThread", text)
 
 void logLine(ScriptJob* job, const char* text)
 {
@@ -71,11 +70,12 @@ bool dumpRom(HSQUIRRELVM engine, ScriptJob* job)
 {
     const auto crc = static_cast<int32_t>(job->probeCrc());
     // Every phase runs, but a failed one fails the dump: its bytes are missing from the image.
-    bool ok = phase(engine, job, JOB_TEXT("Start dump PRG..."), "cpu_dump", job->prgSize(), crc,
-                    JOB_TEXT("Dump PRG finish."));
+    bool ok = phase(engine, job, QT_TRANSLATE_NOOP("FamicomThread", "Start dump PRG..."), "cpu_dump", job->prgSize(),
+                    crc, QT_TRANSLATE_NOOP("FamicomThread", "Dump PRG finish."));
     if (job->chrSize() != 0)
-        ok = phase(engine, job, JOB_TEXT("Start dump CHR..."), "ppu_dump", job->chrSize(), crc,
-                   JOB_TEXT("Dump CHR finish.")) && ok;
+        ok = phase(engine, job, QT_TRANSLATE_NOOP("FamicomThread", "Start dump CHR..."), "ppu_dump", job->chrSize(),
+                   crc, QT_TRANSLATE_NOOP("FamicomThread", "Dump CHR finish."))
+             && ok;
     return ok;
 }
 
@@ -99,29 +99,32 @@ bool flashRom(HSQUIRRELVM engine, ScriptJob* job)
                                   chr != 0 ? "ppu_flash" : "cpu_flash"};
     for (const char* entry : needed)
         if (!definesFunction(engine, entry)) {
-            logLine(job, JOB_TEXT("This board cannot be flashed: its mapper script has no erase or flash entry point."));
+            logLine(job, QT_TRANSLATE_NOOP("FamicomThread", 
+                                           "This board cannot be flashed: its mapper script has no erase or flash "
+                                           "entry point."));
             return false;
         }
     // An erase that ran counts only through the chip, which the wait reads; one that raised an
     // error (a script refusing the image) never started, so there is nothing to wait for.
-    logLine(job, JOB_TEXT("Start erase PRG..."));
+    logLine(job, QT_TRANSLATE_NOOP("FamicomThread", "Start erase PRG..."));
     if (SQ_FAILED(callScriptFunction(engine, "cpu_erase", job, {prg, prg})))
         return false;
     if (pollErased(job, busOperations().cpuRead, kPrgPollAddress) != EraseWait::Erased)
         return false;
-    logLine(job, JOB_TEXT("Erase PRG finish."));
+    logLine(job, QT_TRANSLATE_NOOP("FamicomThread", "Erase PRG finish."));
     if (chr != 0) {
-        logLine(job, JOB_TEXT("Start erase CHR..."));
+        logLine(job, QT_TRANSLATE_NOOP("FamicomThread", "Start erase CHR..."));
         if (SQ_FAILED(callScriptFunction(engine, "ppu_erase", job, {chr, chr})))
             return false;
         if (pollErased(job, busOperations().ppuRead, kChrPollAddress) != EraseWait::Erased)
             return false;
-        logLine(job, JOB_TEXT("Erase CHR finish."));
+        logLine(job, QT_TRANSLATE_NOOP("FamicomThread", "Erase CHR finish."));
     }
-    bool ok =
-        phase(engine, job, JOB_TEXT("Start flash PRG..."), "cpu_flash", prg, prg, JOB_TEXT("Flash PRG finish."));
+    bool ok = phase(engine, job, QT_TRANSLATE_NOOP("FamicomThread", "Start flash PRG..."), "cpu_flash", prg, prg,
+                    QT_TRANSLATE_NOOP("FamicomThread", "Flash PRG finish."));
     if (chr != 0)
-        ok = phase(engine, job, JOB_TEXT("Start flash CHR..."), "ppu_flash", chr, chr, JOB_TEXT("Flash CHR finish."))
+        ok = phase(engine, job, QT_TRANSLATE_NOOP("FamicomThread", "Start flash CHR..."), "ppu_flash", chr, chr,
+                   QT_TRANSLATE_NOOP("FamicomThread", "Flash CHR finish."))
              && ok;
     return ok;
 }
@@ -135,7 +138,7 @@ bool scriptPhase(ScriptJob* job)
 {
     HSQUIRRELVM engine = openScriptVm(job);
     if (!engine) {
-        logLine(job, JOB_TEXT("dump core script error\n"));
+        logLine(job, QT_TRANSLATE_NOOP("FamicomThread", "dump core script error\n"));
         return false;
     }
     limitCallDepth(engine);
@@ -152,9 +155,9 @@ bool nestingFits(ScriptJob* job)
     QFile file(job->scriptPath());
     if (!file.open(QIODevice::ReadOnly) || sourceNesting(file.readAll()) <= kMaxSourceNesting)
         return true;
-    job->log(QCoreApplication::translate("FamicomThread", JOB_TEXT("The script nests brackets deeper than %1 levels."))
+    job->log(QCoreApplication::translate("FamicomThread", "The script nests brackets deeper than %1 levels.")
                  .arg(kMaxSourceNesting));
-    logLine(job, JOB_TEXT("dump core script error\n"));
+    logLine(job, QT_TRANSLATE_NOOP("FamicomThread", "dump core script error\n"));
     return false;
 }
 
@@ -168,18 +171,18 @@ bool runJobScript(ScriptJob* job)
 bool runOperationSequence(HSQUIRRELVM engine, ScriptJob* job)
 {
     if (SQ_FAILED(loadScript(engine, job->scriptPath()))) {
-        logLine(job, JOB_TEXT("dump core script error\n"));
+        logLine(job, QT_TRANSLATE_NOOP("FamicomThread", "dump core script error\n"));
         return false;
     }
     noteScriptLoaded();
     const int32_t ramSize = job->prgSize();
     switch (job->operation()) {
     case Operation::ReadRam:
-        return phase(engine, job, JOB_TEXT("Start read SRAM..."), "ram_dump", ramSize, ramSize,
-                     JOB_TEXT("SRAM read finish."));
+        return phase(engine, job, QT_TRANSLATE_NOOP("FamicomThread", "Start read SRAM..."), "ram_dump", ramSize,
+                     ramSize, QT_TRANSLATE_NOOP("FamicomThread", "SRAM read finish."));
     case Operation::WriteRam:
-        return phase(engine, job, JOB_TEXT("Start write SRAM..."), "ram_dump", ramSize, ramSize,
-                     JOB_TEXT("SRAM write finish."));
+        return phase(engine, job, QT_TRANSLATE_NOOP("FamicomThread", "Start write SRAM..."), "ram_dump", ramSize,
+                     ramSize, QT_TRANSLATE_NOOP("FamicomThread", "SRAM write finish."));
     case Operation::DumpRom:
         return dumpRom(engine, job);
     case Operation::FlashRom:
@@ -200,7 +203,7 @@ EraseWait pollErased(ScriptJob* job, BusRead read, uint32_t address)
             return EraseWait::Cancelled;
         // A reader that has gone would be waited for in vain.
         if (!answered) {
-            logLine(job, JOB_TEXT("The reader did not answer during the erase wait."));
+            logLine(job, QT_TRANSLATE_NOOP("FamicomThread", "The reader did not answer during the erase wait."));
             return EraseWait::ReadFailed;
         }
     }
