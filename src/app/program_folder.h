@@ -1,4 +1,5 @@
-// The folder the program lives in: translations and mapper scripts are looked up beside it.
+// The folder of the program's translations and mapper scripts (in "mapper"): the program's own
+// folder when they are beside it, else the installed data folder (share/cartovex).
 #pragma once
 
 #include <QString>

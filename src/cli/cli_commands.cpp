@@ -17,6 +17,7 @@
 #include "cli/progress_report.h"
 #include "cli/cli_database.h"
 #include "cli/two_pass_dump.h"
+#include "app/program_folder.h"
 #include "app/dump_check.h"
 #include "device/device_link.h"
 #include "jobs/famicom_thread.h"
@@ -58,9 +59,8 @@ class Session {
 public:
     explicit Session(const Request& request) : request_(request)
     {
-        scriptsFolder_ = request.scriptsFolder.isEmpty()
-                             ? QCoreApplication::applicationDirPath() + QStringLiteral("/mapper")
-                             : QDir(request.scriptsFolder).absolutePath();
+        scriptsFolder_ = request.scriptsFolder.isEmpty() ? programFolder() + QStringLiteral("/mapper")
+                                                         : QDir(request.scriptsFolder).absolutePath();
         settings_.mapper = request.mapper.value_or(kStartMapper);
         settings_.mirroring = request.mirroring.value_or(code(MirroringMode::Auto));
         settings_.prgSize = request.prgSize.value_or(kStartPrgSize);

@@ -37,7 +37,8 @@ QString& dataHome()
     return path;
 }
 
-CliRun runCli(QStringList arguments, const QString& language = QString())
+CliRun runCli(QStringList arguments, const QString& language = QString(),
+             const QString& program = QStringLiteral(CARTOVEX_CLI_PROGRAM))
 {
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -48,7 +49,7 @@ CliRun runCli(QStringList arguments, const QString& language = QString())
         environment.insert(QStringLiteral("LANG"), language);
     }
     process.setProcessEnvironment(environment);
-    process.start(QStringLiteral(CARTOVEX_CLI_PROGRAM), arguments);
+    process.start(program, arguments);
     CliRun run;
     if (!process.waitForFinished(120000)) {
         process.kill();
@@ -529,6 +530,38 @@ TEST_F(CliOnMount, FilesAreJudgedFirstAndNamesKeptByteForByte)
     ASSERT_TRUE(shell.waitForFinished(120000));
     EXPECT_EQ(shell.exitCode(), 0);
     EXPECT_EQ(testsupport::readAll(dir.path() + "/x\xff.nes").size(), 16u + 32768 + 8192);
+}
+
+// Installed as a Linux program: the three programs in bin, the mapper scripts and translations
+// under share/cartovex, where the installed command line finds them by itself.
+TEST_F(CliOnMount, TheInstalledCommandLineFindsItsScriptsAndTranslations)
+{
+    const QString prefix = file("prefix");
+    QProcess install;
+    install.start(QStringLiteral(CARTOVEX_CMAKE), {"--install", CARTOVEX_BUILD_DIR, "--prefix", prefix});
+    ASSERT_TRUE(install.waitForFinished(120000));
+    ASSERT_EQ(install.exitCode(), 0) << install.readAllStandardError().toStdString();
+    for (const char* program : {"cartovex", "cartovex-cli", "cartovex-vreader"})
+        EXPECT_TRUE(QFileInfo(prefix + "/bin/" + program).isExecutable()) << program;
+    EXPECT_TRUE(QFileInfo::exists(prefix + "/share/cartovex/mapper/0.nut"));
+    EXPECT_FALSE(QFileInfo::exists(prefix + "/bin/mapper"));
+    QTranslator japanese;
+    ASSERT_TRUE(japanese.load(prefix + "/share/cartovex/vk3_jpn.qm"));
+    EXPECT_FALSE(QFileInfo::exists(prefix + "/bin/vk3_jpn.qm"));
+
+    const auto image = inesImage(2, 1, 0x01, 12);
+    devsim::Cartridge cartridge;
+    cartridge.prg.assign(image.begin() + 16, image.begin() + 16 + 32768);
+    cartridge.chr.assign(image.begin() + 16 + 32768, image.end());
+    MOUNT_OR_SKIP(mounted, std::make_shared<devsim::VirtualReader>(devsim::makeBoard(0, cartridge)), dir.file("mnt"));
+    const CliRun run = runCli({"dump", file("out.nes"), "--prg", "32", "--chr", "8", "--mirroring", "VERTICAL",
+                               "--drive-root", root()},
+                              QStringLiteral("ja_JP.UTF-8"), prefix + "/bin/cartovex-cli");
+    EXPECT_EQ(run.status, 0) << text(run.out);
+    const QString caption = japanese.translate("MainTab", "Reading data from ROM to file:");
+    ASSERT_NE(caption, "Reading data from ROM to file:");
+    EXPECT_EQ(run.out.value(0), caption) << text(run.out);
+    EXPECT_EQ(testsupport::readAll(dir.file("out.nes")), image);
 }
 
 } // namespace
