@@ -3,11 +3,11 @@
 #include <QLocale>
 
 #include "app/app_icon.h"
-#include "app/file_name_codec.h"
-#include "app/learned_database.h"
-#include "app/program_folder.h"
+#include "session/file_name_codec.h"
+#include "session/learned_database.h"
+#include "session/program_folder.h"
 #include "app/tab_dialog.h"
-#include "app/translation.h"
+#include "session/translation.h"
 
 int main(int argc, char** argv)
 {

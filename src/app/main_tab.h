@@ -54,7 +54,7 @@ public slots:
 
 private:
     // The common course once a handler has its file: prepare, go busy, start, say so.
-    void startJob(const QString& fileName, JobOperation operation, const QString& startMessage);
+    void startJob(const QString& fileName, JobOperation operation);
     // "Read RAM" and "Write RAM" need a save-RAM size first.
     bool ramSizeChosen();
     void appendSeparator();

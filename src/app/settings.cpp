@@ -6,30 +6,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-const SettingsEntry MirTypes[4] = {
-    {0, 3, "AUTO"},
-    {1, 1, "HORIZONTAL"},
-    {2, 0, "VERTICAL"},
-    {3, 4, "4-SCREEN"},
-};
-
-const SettingsEntry PrgSizes[8] = {
-    {0, 16384, "16 K"},    {1, 32768, "32 K"},    {2, 65536, "64 K"},      {3, 131072, "128 K"},
-    {4, 262144, "256 K"},  {5, 524288, "512 K"},  {6, 1048576, "1024 K"},  {7, 2097152, "2048 K"},
-};
-
-const SettingsEntry ChrSizes[9] = {
-    {0, 0, "NONE"},       {1, 8192, "8 K"},     {2, 16384, "16 K"},   {3, 32768, "32 K"},
-    {4, 65536, "64 K"},   {5, 131072, "128 K"}, {6, 262144, "256 K"}, {7, 524288, "512 K"},
-    {8, 1048576, "1024 K"},
-};
-
-const SettingsEntry RamSizes[4] = {
-    {0, 0, "NONE"},
-    {1, 8192, "8K"},
-    {2, 16384, "16K"},
-    {3, 32768, "32K"},
-};
+#include "session/settings_tables.h"
 
 namespace {
 
@@ -46,16 +23,6 @@ template <size_t N>
 int32_t valueAt(const SettingsEntry (&table)[N], int index, int32_t current)
 {
     return index >= 0 && static_cast<size_t>(index) < N ? table[index].value : current;
-}
-
-template <size_t N>
-const SettingsEntry* rowWithValue(const SettingsEntry (&table)[N], int value)
-{
-    for (const SettingsEntry& entry : table) {
-        if (entry.value == value)
-            return &entry;
-    }
-    return nullptr;
 }
 
 template <size_t N>
@@ -110,7 +77,7 @@ Settings::Settings(QWidget* parent) : QGroupBox(parent)
     boxLayout->addLayout(checkLayout);
     setLayout(boxLayout);
 
-    for (int n = 0; n <= 255; ++n)
+    for (int n = 0; n <= kLastMapper; ++n)
         mmcCombo->addItem(QString::number(n));
     mmcCombo->setCurrentIndex(0);
     mmcType = 0;
@@ -158,6 +125,27 @@ void Settings::setChrSizeBytes(int bytes)
 void Settings::setRamSizeBytes(int bytes)
 {
     select(ramCombo, RamSizes, bytes, ramSize);
+}
+
+void Settings::show(const JobSettings& values)
+{
+    setMmcTypeNumber(values.mapper);
+    setPrgSizeBytes(values.prgSize);
+    setChrSizeBytes(values.chrSize);
+    setMirTypeCode(values.mirroring);
+    setRamSizeBytes(values.ramSize);
+}
+
+JobSettings Settings::values() const
+{
+    JobSettings values;
+    values.mapper = mmcType;
+    values.prgSize = prgSize;
+    values.chrSize = chrSize;
+    values.ramSize = ramSize;
+    values.mirroring = mirType;
+    values.oldAdapter = oldAdapter;
+    return values;
 }
 
 void Settings::setMmcType(int type)

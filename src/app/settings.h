@@ -6,23 +6,13 @@
 
 #include <QGroupBox>
 
+#include "session/job_setup.h"
+
 class QCheckBox;
 class QComboBox;
 class QHBoxLayout;
 class QLabel;
 class QVBoxLayout;
-
-// One row of a combo: its position, the value stored when it is chosen, the text shown.
-struct SettingsEntry {
-    int32_t item;
-    int32_t value;
-    const char* text;
-};
-
-extern const SettingsEntry MirTypes[4];
-extern const SettingsEntry PrgSizes[8];
-extern const SettingsEntry ChrSizes[9];
-extern const SettingsEntry RamSizes[4];
 
 class Settings : public QGroupBox {
     Q_OBJECT
@@ -37,6 +27,10 @@ public:
     void setPrgSizeBytes(int bytes);
     void setChrSizeBytes(int bytes);
     void setRamSizeBytes(int bytes);
+    // All of them at once, as identification leaves them.
+    void show(const JobSettings& values);
+    // What a job takes from the box.
+    JobSettings values() const;
 
     QComboBox* mmcCombo;
     QComboBox* mirCombo;

@@ -1,5 +1,4 @@
-// The commands of cartovex-cli, over the same identification, job preparation and worker as the
-// desktop program.
+// cartovex-cli's way from a parsed request to its command.
 #pragma once
 
 #include "cli/cli_request.h"

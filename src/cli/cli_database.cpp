@@ -6,7 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include "app/learned_database.h"
+#include "session/learned_database.h"
 #include "cli/cli_request.h"
 
 namespace cli {

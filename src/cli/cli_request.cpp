@@ -3,7 +3,7 @@
 #include <QCommandLineParser>
 
 #include "cli/cli_database.h"
-#include "jobs/cartridge_job.h"
+#include "session/settings_tables.h"
 
 namespace cli {
 namespace {
@@ -19,72 +19,16 @@ constexpr Named kCommands[] = {
     {"read-ram", Command::ReadRam, true}, {"write-ram", Command::WriteRam, true}, {"flash", Command::Flash, true},
 };
 
-struct Mirroring {
-    const char* text;
-    MirroringMode mode;
-};
-
-// The settings box's rows.
-constexpr Mirroring kMirrorings[] = {
-    {"AUTO", MirroringMode::Auto},
-    {"VERTICAL", MirroringMode::Vertical},
-    {"HORIZONTAL", MirroringMode::Horizontal},
-    {"4-SCREEN", MirroringMode::FourScreen},
-};
-
-// A size in KB ("256", "256K", "256 K", "NONE" for 0), checked against the settings box's rows:
-// powers of two from minKb to maxKb, and 0 where allowed.
-bool parseSize(const QString& value, int32_t minKb, int32_t maxKb, bool zeroAllowed, int32_t* bytes)
+QString mirroringChoices()
 {
-    QString text = value.trimmed().toUpper();
-    if (text == QLatin1String("NONE"))
-        text = QStringLiteral("0");
-    if (text.endsWith(QLatin1Char('K')))
-        text.chop(1);
-    bool ok = false;
-    const int32_t kb = text.trimmed().toInt(&ok);
-    if (!ok)
-        return false;
-    if (kb == 0) {
-        *bytes = 0;
-        return zeroAllowed;
-    }
-    for (int32_t size = minKb; size <= maxKb; size *= 2) {
-        if (size == kb) {
-            *bytes = kb * 1024;
-            return true;
-        }
-    }
-    return false;
-}
-
-bool parseMirroring(const QString& value, int32_t* mode)
-{
-    const QString text = value.trimmed().toUpper();
-    for (const Mirroring& row : kMirrorings) {
-        if (text == QLatin1String(row.text) || text == QString::number(code(row.mode))) {
-            *mode = code(row.mode);
-            return true;
-        }
-    }
-    return false;
+    QStringList texts;
+    for (const SettingsEntry& row : MirTypes)
+        texts << QLatin1String(row.text);
+    const QString last = texts.takeLast();
+    return texts.join(QStringLiteral(", ")) + QStringLiteral(" or ") + last;
 }
 
 } // namespace
-
-QString mirroringText(int32_t mode)
-{
-    for (const Mirroring& row : kMirrorings) {
-        if (code(row.mode) == mode)
-            return QLatin1String(row.text);
-    }
-    return QString::number(mode);
-}
-
-QString sizeText(int32_t bytes)
-{
-    return bytes == 0 ? QStringLiteral("NONE") : QString::number(bytes / 1024) + QStringLiteral(" K");
-}
 
 ParseResult parseRequest(const QStringList& arguments, Request* request, QString* message)
 {
@@ -107,16 +51,19 @@ ParseResult parseRequest(const QStringList& arguments, Request* request, QString
     parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("drives, info, dump, read-ram, write-ram "
                                                                            "or flash"));
     parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("The image or save file."), QStringLiteral("[FILE]"));
-    const QCommandLineOption mapper(QStringLiteral("mapper"), QStringLiteral("iNES mapper number, 0 to 255."),
+    const QCommandLineOption mapper(QStringLiteral("mapper"),
+                                    QStringLiteral("iNES mapper number, 0 to %1.").arg(kLastMapper),
                                     QStringLiteral("N"));
-    const QCommandLineOption mirroring(QStringLiteral("mirroring"),
-                                       QStringLiteral("AUTO, VERTICAL, HORIZONTAL or 4-SCREEN."),
+    const QCommandLineOption mirroring(QStringLiteral("mirroring"), mirroringChoices() + QLatin1Char('.'),
                                        QStringLiteral("MODE"));
-    const QCommandLineOption prg(QStringLiteral("prg"), QStringLiteral("PRG size in KB: 16 to 2048."),
+    const QCommandLineOption prg(QStringLiteral("prg"),
+                                 QStringLiteral("PRG size in KB: %1.").arg(sizeChoicesKb(PrgSizes)),
                                  QStringLiteral("KB"));
-    const QCommandLineOption chr(QStringLiteral("chr"), QStringLiteral("CHR size in KB: 0 (CHR RAM), 8 to 1024."),
+    const QCommandLineOption chr(QStringLiteral("chr"),
+                                 QStringLiteral("CHR size in KB: %1 (0 for CHR RAM).").arg(sizeChoicesKb(ChrSizes)),
                                  QStringLiteral("KB"));
-    const QCommandLineOption ram(QStringLiteral("ram"), QStringLiteral("Save RAM size in KB: 0, 8, 16 or 32."),
+    const QCommandLineOption ram(QStringLiteral("ram"),
+                                 QStringLiteral("Save RAM size in KB: %1.").arg(sizeChoicesKb(RamSizes)),
                                  QStringLiteral("KB"));
     const QCommandLineOption oldAdapter(QStringLiteral("old-adapter"),
                                         QStringLiteral("Enable old NES adapter support."));
@@ -182,8 +129,8 @@ ParseResult parseRequest(const QStringList& arguments, Request* request, QString
     if (parser.isSet(mapper)) {
         bool ok = false;
         const int value = parser.value(mapper).toInt(&ok);
-        if (!ok || value < 0 || value > 255) {
-            *message = QStringLiteral("--mapper wants a number from 0 to 255");
+        if (!ok || value < 0 || value > kLastMapper) {
+            *message = QStringLiteral("--mapper wants a number from 0 to %1").arg(kLastMapper);
             return ParseResult::UsageError;
         }
         r.mapper = value;
@@ -191,28 +138,28 @@ ParseResult parseRequest(const QStringList& arguments, Request* request, QString
     int32_t value = 0;
     if (parser.isSet(mirroring)) {
         if (!parseMirroring(parser.value(mirroring), &value)) {
-            *message = QStringLiteral("--mirroring wants AUTO, VERTICAL, HORIZONTAL or 4-SCREEN");
+            *message = QStringLiteral("--mirroring wants ") + mirroringChoices();
             return ParseResult::UsageError;
         }
         r.mirroring = value;
     }
     if (parser.isSet(prg)) {
-        if (!parseSize(parser.value(prg), 16, 2048, false, &value)) {
-            *message = QStringLiteral("--prg wants 16, 32, 64, 128, 256, 512, 1024 or 2048 (KB)");
+        if (!parseSizeKb(parser.value(prg), PrgSizes, &value)) {
+            *message = QStringLiteral("--prg wants %1 (KB)").arg(sizeChoicesKb(PrgSizes));
             return ParseResult::UsageError;
         }
         r.prgSize = value;
     }
     if (parser.isSet(chr)) {
-        if (!parseSize(parser.value(chr), 8, 1024, true, &value)) {
-            *message = QStringLiteral("--chr wants 0, 8, 16, 32, 64, 128, 256, 512 or 1024 (KB)");
+        if (!parseSizeKb(parser.value(chr), ChrSizes, &value)) {
+            *message = QStringLiteral("--chr wants %1 (KB)").arg(sizeChoicesKb(ChrSizes));
             return ParseResult::UsageError;
         }
         r.chrSize = value;
     }
     if (parser.isSet(ram)) {
-        if (!parseSize(parser.value(ram), 8, 32, true, &value)) {
-            *message = QStringLiteral("--ram wants 0, 8, 16 or 32 (KB)");
+        if (!parseSizeKb(parser.value(ram), RamSizes, &value)) {
+            *message = QStringLiteral("--ram wants %1 (KB)").arg(sizeChoicesKb(RamSizes));
             return ParseResult::UsageError;
         }
         r.ramSize = value;

@@ -36,8 +36,4 @@ enum class ParseResult { Ok, Help, UsageError };
 // on Help it holds the help text.
 ParseResult parseRequest(const QStringList& arguments, Request* request, QString* message);
 
-// The settings box's texts for its values ("VERTICAL", "16 K", "NONE").
-QString mirroringText(int32_t code);
-QString sizeText(int32_t bytes);
-
 } // namespace cli

@@ -4,10 +4,10 @@
 #include <QCoreApplication>
 #include <QLocale>
 
-#include "app/file_name_codec.h"
-#include "app/learned_database.h"
-#include "app/program_folder.h"
-#include "app/translation.h"
+#include "session/file_name_codec.h"
+#include "session/learned_database.h"
+#include "session/program_folder.h"
+#include "session/translation.h"
 
 #include "cli/cli_commands.h"
 #include "cli/cli_request.h"

@@ -11,7 +11,7 @@
 #include "app/console.h"
 #include "app/file_dialogs.h"
 #include "app/main_tab.h"
-#include "app/program_folder.h"
+#include "session/program_folder.h"
 #include "app/settings.h"
 #include "app_test_support.h"
 #include "cartdb/crc32.h"

@@ -6,7 +6,7 @@
 #include <QtTest>
 
 #include "app/console.h"
-#include "app/identification.h"
+#include "session/identification.h"
 #include "app/main_tab.h"
 #include "app/settings.h"
 #include "app_test_support.h"

@@ -11,7 +11,7 @@
 #include "app/app_icon.h"
 #include "app/main_tab.h"
 #include "app/tab_dialog.h"
-#include "app/translation.h"
+#include "session/translation.h"
 #include "app_test_support.h"
 
 int main(int argc, char** argv)

@@ -16,7 +16,7 @@
 #include "app/main_tab.h"
 #include "app/tab_about.h"
 #include "app/tab_dialog.h"
-#include "app/translation.h"
+#include "session/translation.h"
 #include "app/update_thread.h"
 #include "app_test_support.h"
 #include "support/temp_dir.h"

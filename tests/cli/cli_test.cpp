@@ -17,7 +17,7 @@
 #include "devsim/sim_clock.h"
 #include "platform/volume_lock.h"
 #include "support/temp_dir.h"
-#include "vreader/mounted_reader.h"
+#include "support/mounted_reader.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // CRC key.
 #include <cstdint>
 
-#include "app/identification.h"
+#include "session/identification.h"
 #include "cartdb/crc32.h"
 #include "cartdb/game_database.h"
 #include "fuzz_support.h"

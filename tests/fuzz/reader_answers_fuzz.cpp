@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "app/identification.h"
+#include "session/identification.h"
 #include "device/bus_operations.h"
 #include "device/device_link.h"
 #include "fuzz_support.h"

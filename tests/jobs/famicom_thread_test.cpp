@@ -8,7 +8,8 @@
 
 #include "cartdb/crc32.h"
 #include "devsim/nrom.h"
-#include "job_fixture.h"
+#include "support/job_fixture.h"
+#include "test_scripts.h"
 
 namespace {
 

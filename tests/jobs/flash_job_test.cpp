@@ -5,7 +5,8 @@
 
 #include "device/command_sector.h"
 #include "devsim/flash_nrom.h"
-#include "job_fixture.h"
+#include "support/job_fixture.h"
+#include "test_scripts.h"
 
 namespace {
 

@@ -19,10 +19,11 @@
 #include "devsim/flash_nrom.h"
 #include "devsim/nrom.h"
 #include "devsim/sim_clock.h"
-#include "job_fixture.h"
+#include "support/job_fixture.h"
+#include "test_scripts.h"
 #include "platform/volume_lock.h"
 #include "script/script_process.h"
-#include "vreader/mounted_reader.h"
+#include "support/mounted_reader.h"
 
 namespace {
 

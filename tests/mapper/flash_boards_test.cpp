@@ -6,7 +6,7 @@
 #include "devsim/flash_nrom.h"
 #include "devsim/unrom512.h"
 #include "jobs/ines_header.h"
-#include "jobs/job_fixture.h"
+#include "support/job_fixture.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include "devsim/board_factory.h"
 #include "jobs/ines_header.h"
-#include "jobs/job_fixture.h"
+#include "support/job_fixture.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 
 #include "devsim/board_factory.h"
 #include "jobs/ines_header.h"
-#include "jobs/job_fixture.h"
+#include "support/job_fixture.h"
 #include "verified_mappers.h"
 
 namespace {

@@ -12,21 +12,7 @@
 #include <QTemporaryDir>
 
 #include "script/script_job.h"
-
-// Readable failure messages for Qt strings.
-inline void PrintTo(const QString& text, std::ostream* out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
-inline void PrintTo(const QStringList& list, std::ostream* out)
-{
-    *out << '{';
-    for (const QString& text : list) {
-        PrintTo(text, out);
-        *out << ' ';
-    }
-    *out << '}';
-}
+#include "support/qt_printing.h"
 
 class FakeJob : public script::ScriptJob {
 public:

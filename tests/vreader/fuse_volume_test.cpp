@@ -16,7 +16,7 @@
 #include "devsim/board_factory.h"
 #include "platform/volumes.h"
 #include "support/temp_dir.h"
-#include "vreader/mounted_reader.h"
+#include "support/mounted_reader.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include <thread>
 
 #include "support/temp_dir.h"
-#include "vreader/mounted_reader.h"
+#include "support/mounted_reader.h"
 
 namespace {
 

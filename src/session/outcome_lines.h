@@ -1,15 +1,13 @@
-// The main tab's words for the events the command line shares with it, translated in the main
-// tab's context so that one translation serves both programs.
+// The lines both shells show for what happens to a job: the window writes them into its console,
+// the command line prints them. They are the main tab's texts, translated in its context.
 #pragma once
 
 #include <QString>
 #include <QStringList>
 
-#include "app/identification.h"
-#include "app/job_setup.h"
+#include "session/identification.h"
+#include "session/job_setup.h"
 #include "jobs/cartridge_job.h"
-
-namespace cli {
 
 // What "Info" writes into the console for the result, without the separator.
 QStringList identificationLines(const Identification& result);
@@ -20,8 +18,7 @@ QString imageCheckMessage(ImageCheck check);
 QString jobStartMessage(JobOperation operation, const QString& fileName);
 // ">Success!" or ">Operation failure."
 QString jobEndMessage(int err);
+// How a finished job ends (err as the worker's error signal gives it): its end message, and for a
+// dump that succeeded whether it is a known good one. The worker must be out of its run.
+QStringList jobEndLines(const CartridgeJob& job, int err);
 QString ramSizeMissingMessage();
-// "Title: ", "Description: ", "Publisher: ", "Year: "
-QString label(const char* text);
-
-} // namespace cli

@@ -1,4 +1,4 @@
-#include "app/learned_database.h"
+#include "session/learned_database.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "app/file_name_codec.h"
+#include "session/file_name_codec.h"
 
 #include <QTextCodec>
 

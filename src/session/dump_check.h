@@ -8,7 +8,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "app/learned_database.h"
+#include "session/learned_database.h"
 #include "cartdb/game_database.h"
 
 struct CartridgeJob;

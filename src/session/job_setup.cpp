@@ -1,4 +1,4 @@
-#include "app/job_setup.h"
+#include "session/job_setup.h"
 
 #include <vector>
 
@@ -15,11 +15,6 @@ constexpr uint32_t kProbeAddress = 0xE000;
 constexpr uint32_t kProbeSize = 8192;
 constexpr int kHeaderSize = 16;
 } // namespace
-
-QString mapperScriptPath(const QString& folder, int32_t mapper)
-{
-    return folder + QStringLiteral("/mapper/") + QString::number(mapper) + QStringLiteral(".nut");
-}
 
 int32_t inesMapper(const uint8_t* header)
 {

@@ -18,9 +18,6 @@ struct JobSettings {
     bool oldAdapter = false;
 };
 
-// folder + "/mapper/" + mapper in decimal + ".nut".
-QString mapperScriptPath(const QString& folder, int32_t mapper);
-
 enum class ImageCheck {
     Accepted,
     TooShort,  // fewer than 16 bytes could be read, or the file can't be opened

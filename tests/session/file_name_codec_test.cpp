@@ -4,7 +4,7 @@
 #include <QFile>
 #include <QTextCodec>
 
-#include "app/file_name_codec.h"
+#include "session/file_name_codec.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
-#include "app/dump_check.h"
+#include "session/dump_check.h"
 
 #include <QCoreApplication>
 #include <QFile>
 
-#include "app/identification.h"
+#include "session/identification.h"
 #include "cartdb/crc32.h"
 #include "jobs/cartridge_job.h"
 #include "jobs/ines_header.h"

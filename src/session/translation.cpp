@@ -1,4 +1,4 @@
-#include "app/translation.h"
+#include "session/translation.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

@@ -13,30 +13,10 @@
 #include <QStringList>
 
 #include "jobs/famicom_thread.h"
+#include "support/qt_printing.h"
 #include "support/reader_fixture.h"
+#include "support/same_bytes.h"
 #include "support/temp_dir.h"
-
-inline void PrintTo(const QString& text, std::ostream* out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
-
-// Equal files, or where the first difference lies.
-inline ::testing::AssertionResult sameBytes(const std::vector<uint8_t>& got, const std::vector<uint8_t>& expected)
-{
-    if (got.size() != expected.size())
-        return ::testing::AssertionFailure() << got.size() << " bytes, " << expected.size() << " expected";
-    const auto mismatch = std::mismatch(got.begin(), got.end(), expected.begin());
-    if (mismatch.first == got.end())
-        return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "first difference at file offset 0x" << std::hex
-                                         << (mismatch.first - got.begin());
-}
-
-inline QString scriptFile(const char* name)
-{
-    return QString::fromLatin1(CARTOVEX_TEST_SCRIPTS "/") + QLatin1String(name);
-}
 
 class JobFixture : public testsupport::ReaderFixture {
 protected:

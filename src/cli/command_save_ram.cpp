@@ -1,0 +1,24 @@
+#include <QFileInfo>
+
+#include "cli/commands.h"
+#include "session/outcome_lines.h"
+
+namespace cli {
+
+int copySaveRam(JobRun& run)
+{
+    const Request& request = run.request();
+    int status = kSuccess;
+    if (!request.ramSize && !run.takeDatabaseSettings(&status))
+        return status;
+    if (run.settings().ramSize == 0) {
+        say(ramSizeMissingMessage());
+        return kUsageError;
+    }
+    const JobOperation operation = request.command == Command::ReadRam ? JobOperation::ReadRam : JobOperation::WriteRam;
+    if ((status = run.prepare(operation, QFileInfo(request.file).absoluteFilePath())) >= 0)
+        return status;
+    return run.finishJob();
+}
+
+} // namespace cli
