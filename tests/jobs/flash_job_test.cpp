@@ -23,10 +23,7 @@ protected:
             std::vector<platform::Drive>{devsim::InstalledDrives::reader(kLetter, reader)});
         prg = testsupport::patternBytes(32768, 21);
         chr = testsupport::patternBytes(8192, 22);
-        std::vector<uint8_t> bytes = {'N', 'E', 'S', 0x1A, 2, 1, 0x01, 0x00, 0, 0, 0, 0, 0, 0, 0, 0};
-        bytes.insert(bytes.end(), prg.begin(), prg.end());
-        bytes.insert(bytes.end(), chr.begin(), chr.end());
-        testsupport::writeAll(dir.file("game.nes"), bytes);
+        testsupport::writeAll(dir.file("game.nes"), testsupport::inesImage(prg, chr, 0x01));
         thread.operation = code(JobOperation::FlashRom);
         thread.fileName = QString::fromStdString(dir.file("game.nes"));
         thread.scriptPath = scriptFile("flash_nrom.nut");

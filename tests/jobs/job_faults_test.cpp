@@ -245,9 +245,7 @@ TEST_F(JobFaults, NewFilesFollowTheUmaskAndOldOnesKeepTheirMode)
 
 TEST_F(JobFaults, FlashAndSaveWritesCheckTheBytesTheScriptMoved)
 {
-    std::vector<uint8_t> image = {'N', 'E', 'S', 0x1A, 2, 1, 0x01, 0x00, 0, 0, 0, 0, 0, 0, 0, 0};
-    image.insert(image.end(), prg.begin(), prg.end());
-    image.insert(image.end(), chr.begin(), chr.end());
+    const std::vector<uint8_t> image = testsupport::inesImage(prg, chr, 0x01);
     testsupport::writeAll(dir.file("in.nes"), image);
     testsupport::writeAll(dir.file("in.sav"), testsupport::patternBytes(8192, 5));
     auto script = [this](const char* text) {
@@ -322,9 +320,7 @@ TEST_F(JobFaults, TheScriptProcessReachesAReaderOnAFileSystemItself)
     auto flashBoard = std::make_unique<devsim::FlashNromBoard>(devsim::steadyClock(), 2 * kSilenceMs);
     devsim::FlashNromBoard& flash = *flashBoard;
     faulty->insert(std::move(flashBoard));
-    std::vector<uint8_t> image = {'N', 'E', 'S', 0x1A, 2, 1, 0x01, 0x00, 0, 0, 0, 0, 0, 0, 0, 0};
-    image.insert(image.end(), prg.begin(), prg.end());
-    image.insert(image.end(), chr.begin(), chr.end());
+    const std::vector<uint8_t> image = testsupport::inesImage(prg, chr, 0x01);
     testsupport::writeAll(dir.file("in.nes"), image);
     thread.operation = code(JobOperation::FlashRom);
     thread.fileName = QString::fromStdString(dir.file("in.nes"));

@@ -63,6 +63,15 @@ bool writeAll(const std::string& path, const std::vector<uint8_t>& bytes)
     return static_cast<bool>(out);
 }
 
+std::vector<uint8_t> inesImage(const std::vector<uint8_t>& prg, const std::vector<uint8_t>& chr, uint8_t flags6)
+{
+    std::vector<uint8_t> image = {'N', 'E', 'S', 0x1A, static_cast<uint8_t>(prg.size() / 16384),
+                                  static_cast<uint8_t>(chr.size() / 8192), flags6, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    image.insert(image.end(), prg.begin(), prg.end());
+    image.insert(image.end(), chr.begin(), chr.end());
+    return image;
+}
+
 std::vector<uint8_t> patternBytes(size_t size, uint32_t seed)
 {
     std::vector<uint8_t> bytes(size);
