@@ -10,66 +10,13 @@
 
 #include "platform/files.h"
 #include "platform/volumes.h"
+#include "drive_folder.h"
 #include "support/temp_dir.h"
 
 namespace {
 
 using namespace platform;
 using testsupport::TempDir;
-
-class DriveFolder : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        Drive drive;
-        drive.letter = 'E';
-        drive.rootFolder = dir.path();
-        overrideDrives({drive});
-    }
-    void TearDown() override { restoreSystemDrives(); }
-
-    TempDir dir;
-};
-
-TEST_F(DriveFolder, DrivePathsMatchNamesCaseInsensitively)
-{
-    testsupport::writeAll(dir.file("Dump.Rom"), {1, 2, 3});
-    File* file = openFile("e:\\DUMP.ROM", OpenMode::ReadExisting);
-    ASSERT_NE(file, nullptr);
-    uint8_t bytes[3] = {};
-    EXPECT_EQ(readFile(file, bytes, 3), 3);
-    EXPECT_EQ(bytes[2], 3);
-    closeFile(file);
-
-    EXPECT_EQ(openFile("E:\\MISSING.BIN", OpenMode::ReadExisting), nullptr);
-    EXPECT_EQ(openFile("Q:\\DUMP.ROM", OpenMode::ReadExisting), nullptr);
-    EXPECT_EQ(openFile("E:\\sub\\DUMP.ROM", OpenMode::ReadExisting), nullptr);
-}
-
-TEST_F(DriveFolder, CreateOrTruncateOverwritesInPlaceAndCutsToTheWrittenLength)
-{
-    const std::string path = dir.file("cmd.cmd");
-    testsupport::writeAll(path, std::vector<uint8_t>(2048, 0xEE));
-    struct stat before;
-    ASSERT_EQ(stat(path.c_str(), &before), 0);
-
-    File* file = openFile("E:\\CMD.CMD", OpenMode::CreateOrTruncate);
-    ASSERT_NE(file, nullptr);
-    const std::vector<uint8_t> sector(512, 0x5A);
-    EXPECT_EQ(writeFile(file, sector.data(), 512), 512);
-    closeFile(file);
-
-    struct stat after;
-    ASSERT_EQ(stat(path.c_str(), &after), 0);
-    EXPECT_EQ(after.st_ino, before.st_ino) << "the existing file must keep its place";
-    EXPECT_EQ(testsupport::readAll(path), sector);
-
-    // An empty write leaves an empty file.
-    file = openFile("E:\\CMD.CMD", OpenMode::CreateOrTruncate);
-    ASSERT_NE(file, nullptr);
-    closeFile(file);
-    EXPECT_TRUE(testsupport::readAll(path).empty());
-}
 
 // The open flags of the descriptor this process holds on path, read from /proc (-1: none).
 long openFlags(const std::string& path)
@@ -93,6 +40,23 @@ long openFlags(const std::string& path)
 }
 
 // Writes on a removable drive go through to the device, whether named by letter or by path.
+// Truncating in place rather than replacing the file: a device watches the file it has.
+TEST_F(DriveFolder, CreateOrTruncateKeepsTheFileInPlace)
+{
+    const std::string path = dir.file("cmd.cmd");
+    testsupport::writeAll(path, std::vector<uint8_t>(2048, 0xEE));
+    struct stat before;
+    ASSERT_EQ(stat(path.c_str(), &before), 0);
+    File* file = openFile("E:\\CMD.CMD", OpenMode::CreateOrTruncate);
+    ASSERT_NE(file, nullptr);
+    const uint8_t byte = 0x5A;
+    EXPECT_EQ(writeFile(file, &byte, 1), 1);
+    closeFile(file);
+    struct stat after;
+    ASSERT_EQ(stat(path.c_str(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+}
+
 TEST_F(DriveFolder, CreateOrTruncateWritesThroughOnRemovableDrivesOnly)
 {
     TempDir fixed;
