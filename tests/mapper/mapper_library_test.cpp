@@ -332,7 +332,7 @@ TEST_P(MapperSizes, RefusesSizesTheBoardCannotHold)
 }
 
 // Sizes just past what a board holds, among them the NROM with 32 KB of CHR that a database row asks for,
-// and a NAMCOT-3425 with 64 KB, whose sixth CHR bank bit drives the nametables.
+// a NAMCOT-3425 with 64 KB, whose sixth CHR bank bit drives the nametables, and CHR ROM on a CHR-RAM board.
 TEST_F(MapperLibraryEdges, RefusesSizesJustPastTheBoard)
 {
     struct Edge {
@@ -345,6 +345,7 @@ TEST_F(MapperLibraryEdges, RefusesSizesJustPastTheBoard)
         {0, 32 * KB, 32 * KB, "NROM cannot hold 32 KB of CHR"},
         {0, 64 * KB, 8 * KB, "NROM cannot hold 64 KB of PRG"},
         {2, 512 * KB, 0, "UxROM cannot hold 512 KB of PRG"},
+        {2, 128 * KB, 8 * KB, "UxROM has CHR RAM, not 8 KB of CHR ROM"},
         {3, 32 * KB, 64 * KB, "CNROM cannot hold 64 KB of CHR"},
         {7, 512 * KB, 0, "AxROM cannot hold 512 KB of PRG"},
         {95, 128 * KB, 64 * KB, "Namco 108 (95) cannot hold 64 KB of CHR"},
