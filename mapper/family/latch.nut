@@ -1,30 +1,46 @@
-// Boards with one latch at $8000-$FFFF holding a 16 KB PRG bank for $8000 (the last bank fixed at
-// $C000) and an 8 KB CHR bank. Each mapper's script defines latch(prg, chr), which packs the two
-// bank numbers the way its board wires the latch, and sets LATCH_BOARD, LATCH_PRG_MAX and
-// LATCH_CHR_MAX (0: CHR RAM) before loading this file. These latches have bus conflicts: every value
-// is written where the fixed bank holds it.
+// Boards whose banks sit in one latch of discrete logic. Set by the mapper script before loading
+// this file:
+// - LATCH_BOARD, the board's name for refusals;
+// - LATCH_AT, the address the latch answers at;
+// - LATCH_PRG, [window, bank size] of the switched PRG bank, or null where the PRG does not move;
+// - LATCH_CHR, the size of a CHR bank at PPU $0000, or 0 for CHR RAM;
+// - latch(prg, chr), which packs two bank numbers the way the board wires the latch.
+// A latch at $8000-$FFFF has bus conflicts: every value is written where the ROM holds it, in the
+// fixed bank beside a 16 KB window or, where the whole view switches, in the view as it stands.
 local family = getstackinfos(1).src.slice(0, -"latch.nut".len());
 dofile(family + "sizes.nut", true);
 dofile(family + "bus_conflict.nut", true);
 
+function latch_set(d, value, what)
+{
+    if (LATCH_AT < 0x8000)
+        cpu_write(d, LATCH_AT, value);
+    else if (LATCH_PRG != null && LATCH_PRG[1] == 0x4000)
+        latch_write(d, LATCH_PRG[0] ^ 0x4000, 0x4000, value, what);
+    else
+        latch_write(d, 0x8000, 0x8000, value, what);
+}
+
 function cpu_dump(d, size, probe)
 {
-    require_size(LATCH_BOARD, "PRG", size, 0x4000, LATCH_PRG_MAX);
-    for (local bank = 0; bank < size / 0x4000; bank += 1) {
-        latch_write(d, 0xC000, 0x4000, latch(bank, 0), "PRG bank " + bank);
-        cpu_read(d, 0x8000, 0x4000);
+    if (LATCH_PRG == null) {
+        cpu_read(d, 0x10000 - size, size);  // a 16 KB chip answers at $C000 as at $8000
+        return;
     }
-    cpu_write(d, 0x8000, 0);
+    for (local bank = 0; bank < size / LATCH_PRG[1]; bank += 1) {
+        latch_set(d, latch(bank, 0), "PRG bank " + bank);
+        cpu_read(d, LATCH_PRG[0], LATCH_PRG[1]);
+    }
+    cpu_write(d, LATCH_AT, 0);
 }
 
 function ppu_dump(d, size, probe)
 {
-    if (LATCH_CHR_MAX == 0)
+    if (LATCH_CHR == 0)
         throw LATCH_BOARD + " has CHR RAM, not " + size_text(size) + " of CHR ROM";
-    require_size(LATCH_BOARD, "CHR", size, 0x2000, LATCH_CHR_MAX);
-    for (local bank = 0; bank < size / 0x2000; bank += 1) {
-        latch_write(d, 0xC000, 0x4000, latch(0, bank), "CHR bank " + bank);
-        ppu_read(d, 0x0000, 0x2000);
+    for (local bank = 0; bank < size / LATCH_CHR; bank += 1) {
+        latch_set(d, latch(0, bank), "CHR bank " + bank);
+        ppu_read(d, 0x0000, LATCH_CHR);
     }
-    cpu_write(d, 0x8000, 0);
+    cpu_write(d, LATCH_AT, 0);
 }

@@ -3,11 +3,6 @@
 // R6/R7 8 KB PRG banks at $8000/$A000; $C000 and $E000 hold the second-last and last banks.
 // $A001 bit 7 enables the work RAM, bit 6 write-protects it.
 
-function mmc3_set(d, register, bank)
-{
-    cpu_write(d, 0x8000, register, 0x8001, bank);
-}
-
 function mmc3_power_on(d)
 {
     cpu_write(d, 0x8000, 0, 0x8001, 0, 0x8000, 1, 0x8001, 2, 0x8000, 2, 0x8001, 4, 0x8000, 3, 0x8001, 5);
@@ -24,8 +19,8 @@ function cpu_dump(d, size, probe)
     mmc3_power_on(d);
 }
 
-// chr_bank(value) maps a bank number to what the register needs; TQROM keeps bit 6 clear for ROM.
-function mmc3_dump_chr(d, size)
+// R2-R5 reach every 1 KB of the CHR ROM through $1000-$1FFF.
+function ppu_dump(d, size, probe)
 {
     for (local bank = 0; bank < size / 0x400; bank += 4) {
         cpu_write(d, 0x8000, 2, 0x8001, bank, 0x8000, 3, 0x8001, bank + 1,
@@ -33,11 +28,6 @@ function mmc3_dump_chr(d, size)
         ppu_read(d, 0x1000, 0x1000);
     }
     mmc3_power_on(d);
-}
-
-function ppu_dump(d, size, probe)
-{
-    mmc3_dump_chr(d, size);
 }
 
 function ram_dump(d, size, unused)

@@ -1,7 +1,8 @@
 // Namco 108 and its boards. $8000 selects a bank register (bits 0-2), $8001 loads it: R0/R1 2 KB CHR
 // banks at $0000/$0800 (given in 1 KB units, bit 0 ignored), R2-R5 1 KB CHR banks at $1000-$1C00,
 // R6/R7 8 KB PRG banks at $8000/$A000; the last two PRG banks are fixed. How the CHR registers
-// reach the ROM differs by board; each mapper's script defines namco108_ppu_dump.
+// reach the ROM differs by board: a board wired otherwise than plainly redefines namco108_ppu_dump
+// after loading this file.
 
 function namco108_set(d, register, value)
 {
@@ -38,7 +39,7 @@ function ppu_dump(d, size, probe)
 }
 
 // The plain wiring: R2-R5 reach every 1 KB of the CHR ROM through $1000-$1FFF.
-function namco108_dump_through_r2_to_r5(d, size)
+function namco108_ppu_dump(d, size)
 {
     for (local bank = 0; bank < size / 0x400; bank += 4) {
         namco108_r2_to_r5(d, bank);

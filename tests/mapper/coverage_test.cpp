@@ -1,16 +1,10 @@
-// The coverage report: the share of titleTable rows whose mapper has a shipped script that the
-// board table verifies. It prints the figure and the missing mappers, most rows first
-// (ctest -V -R Coverage shows it). The figure itself is a report, not a pass mark.
+// The coverage report (tools/mapper_coverage.py) counts the mappers that the board table proves;
+// each of them must ship its script, or the report and the program disagree.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cstdio>
 #include <fstream>
-#include <map>
 #include <string>
-#include <vector>
 
-#include "cartdb/game_database.h"
 #include "verified_mappers.h"
 
 namespace {
@@ -24,35 +18,6 @@ TEST(Coverage, VerifiedMappersShipTheirScripts)
 {
     for (int mapper : mapperlist::kVerifiedMappers)
         EXPECT_TRUE(scriptShipped(mapper)) << "mapper " << mapper << " is in the board table but has no script";
-}
-
-TEST(Coverage, ReportOverTitleTable)
-{
-    ASSERT_GT(titleTableSize, 0u);
-    const auto verified = [](int mapper) {
-        return std::find(std::begin(mapperlist::kVerifiedMappers), std::end(mapperlist::kVerifiedMappers), mapper)
-                   != std::end(mapperlist::kVerifiedMappers)
-               && scriptShipped(mapper);
-    };
-    size_t covered = 0;
-    std::map<int, size_t> missing;
-    for (size_t i = 0; i < titleTableSize; ++i) {
-        if (verified(titleTable[i].mapper))
-            ++covered;
-        else
-            ++missing[titleTable[i].mapper];
-    }
-    std::vector<std::pair<int, size_t>> byCount(missing.begin(), missing.end());
-    std::stable_sort(byCount.begin(), byCount.end(), [](const auto& a, const auto& b) { return a.second > b.second; });
-
-    std::printf("mapper coverage: %zu of %zu titleTable rows (%.1f %%) have a verified script\n", covered,
-                titleTableSize, 100.0 * static_cast<double>(covered) / static_cast<double>(titleTableSize));
-    std::printf("missing mappers (rows):");
-    for (const auto& [mapper, rows] : byCount)
-        std::printf(" %d%s (%zu)", mapper, mapper == 255 ? " [unknown]" : "", rows);
-    std::printf("\n");
-    RecordProperty("covered_rows", static_cast<int>(covered));
-    RecordProperty("title_rows", static_cast<int>(titleTableSize));
 }
 
 } // namespace

@@ -331,7 +331,8 @@ TEST_P(MapperSizes, RefusesSizesTheBoardCannotHold)
     }
 }
 
-// Sizes just past what a board holds, among them the NROM with 32 KB of CHR that a database row asks for.
+// Sizes just past what a board holds, among them the NROM with 32 KB of CHR that a database row asks for,
+// a NAMCOT-3425 with 64 KB, whose sixth CHR bank bit drives the nametables, and CHR ROM on a CHR-RAM board.
 TEST_F(MapperLibraryEdges, RefusesSizesJustPastTheBoard)
 {
     struct Edge {
@@ -344,8 +345,10 @@ TEST_F(MapperLibraryEdges, RefusesSizesJustPastTheBoard)
         {0, 32 * KB, 32 * KB, "NROM cannot hold 32 KB of CHR"},
         {0, 64 * KB, 8 * KB, "NROM cannot hold 64 KB of PRG"},
         {2, 512 * KB, 0, "UxROM cannot hold 512 KB of PRG"},
+        {2, 128 * KB, 8 * KB, "UxROM has CHR RAM, not 8 KB of CHR ROM"},
         {3, 32 * KB, 64 * KB, "CNROM cannot hold 64 KB of CHR"},
         {7, 512 * KB, 0, "AxROM cannot hold 512 KB of PRG"},
+        {95, 128 * KB, 64 * KB, "Namco 108 (95) cannot hold 64 KB of CHR"},
         {185, 32 * KB, 16 * KB, "CNROM (185) cannot hold 16 KB of CHR"},
     };
     for (const Edge& e : edges) {
