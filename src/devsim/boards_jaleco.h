@@ -17,8 +17,8 @@ protected:
 
 private:
     void apply();
-    uint8_t prg_[3] = {};
-    uint8_t chr_[8] = {};
+    uint8_t prgReg_[3] = {};
+    uint8_t chrReg_[8] = {};
 };
 
 // A latch at $6000-$7FFF that selects a 32 KB PRG bank and an 8 KB CHR bank.

@@ -45,7 +45,7 @@ private:
     uint8_t prg0_ = 0;
     uint8_t prg1_ = 0;
     bool swapped_ = false;
-    uint16_t chr_[8] = {};
+    uint16_t chrReg_[8] = {};
 };
 
 // VRC3 (73): $F000 bits 0-2 select the 16 KB PRG bank at $8000, the last bank is fixed at $C000;
@@ -84,7 +84,7 @@ protected:
 private:
     void applyChr();
     bool swapLines_;
-    uint8_t chr_[8] = {};
+    uint8_t chrReg_[8] = {};
     int layout_ = 0;
 };
 

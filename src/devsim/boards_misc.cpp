@@ -87,7 +87,7 @@ void SunsoftFme7Board::writeRegister(uint16_t address, uint8_t value)
 
 void BandaiFcgBoard::reset()
 {
-    prg_ = 0;
+    prgReg_ = 0;
     outer_ = 0;
     ramReadable_ = ramWritable_ = kind_ != Kind::Lz93d50WithRam;
     for (int slot = 0; slot < 8; ++slot)
@@ -98,7 +98,7 @@ void BandaiFcgBoard::reset()
 void BandaiFcgBoard::applyPrg()
 {
     const int outer = kind_ == Kind::Lz93d50WithRam ? (outer_ & 1) * 16 : 0;
-    mapPrg16(0, outer | (prg_ & 0x0F));
+    mapPrg16(0, outer | (prgReg_ & 0x0F));
     mapPrg16(1, outer | 0x0F);
 }
 
@@ -116,7 +116,7 @@ void BandaiFcgBoard::writeRegister(uint16_t address, uint8_t value)
             mapChr1(reg, value);
         }
     } else if (reg == 8) {
-        prg_ = value;
+        prgReg_ = value;
         applyPrg();
     } else if (reg == 0x0D && kind_ == Kind::Lz93d50WithRam) {
         ramReadable_ = ramWritable_ = (value & 0x20) != 0;

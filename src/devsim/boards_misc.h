@@ -91,7 +91,7 @@ protected:
 private:
     void applyPrg();
     Kind kind_;
-    uint8_t prg_ = 0;
+    uint8_t prgReg_ = 0;
     uint8_t outer_ = 0;
 };
 

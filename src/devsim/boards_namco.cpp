@@ -54,17 +54,17 @@ void Namco108Board::apply()
 
 void Namco163Board::reset()
 {
-    for (uint8_t& bank : chr_)
+    for (uint8_t& bank : chrReg_)
         bank = 0;
-    prg_[0] = prg_[1] = prg_[2] = 0;
+    prgReg_[0] = prgReg_[1] = prgReg_[2] = 0;
     protect_ = 0;  // writes to the work RAM stay locked until $F800 opens them
     apply();
 }
 
 bool Namco163Board::nametableAt(int slot) const
 {
-    const bool romForced = (prg_[1] & (slot < 4 ? 0x40 : 0x80)) != 0;
-    return chr_[slot] >= 0xE0 && !romForced;
+    const bool romForced = (prgReg_[1] & (slot < 4 ? 0x40 : 0x80)) != 0;
+    return chrReg_[slot] >= 0xE0 && !romForced;
 }
 
 uint8_t Namco163Board::ppuRead(uint16_t address)
@@ -89,9 +89,9 @@ void Namco163Board::cpuWrite(uint16_t address, uint8_t value)
 void Namco163Board::writeRegister(uint16_t address, uint8_t value)
 {
     if (address >= 0x8000 && address < 0xC000)
-        chr_[(address - 0x8000) >> 11] = value;
+        chrReg_[(address - 0x8000) >> 11] = value;
     else if (address >= 0xE000 && address < 0xF800)
-        prg_[(address - 0xE000) >> 11] = value;
+        prgReg_[(address - 0xE000) >> 11] = value;
     else if (address >= 0xF800)
         protect_ = value;
     else
@@ -102,10 +102,10 @@ void Namco163Board::writeRegister(uint16_t address, uint8_t value)
 void Namco163Board::apply()
 {
     for (int i = 0; i < 3; ++i)
-        mapPrg8(i, prg_[i] & 0x3F);
+        mapPrg8(i, prgReg_[i] & 0x3F);
     mapPrg8(3, -1);
     for (int slot = 0; slot < 8; ++slot)
-        mapChr1(slot, chr_[slot]);
+        mapChr1(slot, chrReg_[slot]);
 }
 
 // --- Namco 175 / 340 --------------------------------------------------------------------------

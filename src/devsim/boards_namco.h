@@ -44,8 +44,8 @@ private:
     void apply();
     bool nametableAt(int slot) const;
 
-    uint8_t chr_[8] = {};
-    uint8_t prg_[3] = {};
+    uint8_t chrReg_[8] = {};
+    uint8_t prgReg_[3] = {};
     uint8_t protect_ = 0;
 };
 

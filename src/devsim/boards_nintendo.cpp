@@ -92,8 +92,8 @@ void Mmc1Board::apply()
 
 void Mmc2Board::reset()
 {
-    prg_ = 0;
-    for (uint8_t& bank : chr_)
+    prgReg_ = 0;
+    for (uint8_t& bank : chrReg_)
         bank = 0;
     latchFe_[0] = latchFe_[1] = true;
     apply();
@@ -102,11 +102,11 @@ void Mmc2Board::reset()
 void Mmc2Board::writeRegister(uint16_t address, uint8_t value)
 {
     switch (address & 0xF000) {
-    case 0xA000: prg_ = value & 0x0F; break;
-    case 0xB000: chr_[0] = value & 0x1F; break;
-    case 0xC000: chr_[1] = value & 0x1F; break;
-    case 0xD000: chr_[2] = value & 0x1F; break;
-    case 0xE000: chr_[3] = value & 0x1F; break;
+    case 0xA000: prgReg_ = value & 0x0F; break;
+    case 0xB000: chrReg_[0] = value & 0x1F; break;
+    case 0xC000: chrReg_[1] = value & 0x1F; break;
+    case 0xD000: chrReg_[2] = value & 0x1F; break;
+    case 0xE000: chrReg_[3] = value & 0x1F; break;
     default: return;
     }
     apply();
@@ -133,16 +133,16 @@ void Mmc2Board::afterPpuRead(uint16_t address)
 void Mmc2Board::apply()
 {
     if (mmc4_) {
-        mapPrg16(0, prg_);
+        mapPrg16(0, prgReg_);
         mapPrg16(1, -1);
     } else {
-        mapPrg8(0, prg_);
+        mapPrg8(0, prgReg_);
         mapPrg8(1, -3);
         mapPrg8(2, -2);
         mapPrg8(3, -1);
     }
-    mapChr4(0, latchFe_[0] ? chr_[1] : chr_[0]);
-    mapChr4(1, latchFe_[1] ? chr_[3] : chr_[2]);
+    mapChr4(0, latchFe_[0] ? chrReg_[1] : chrReg_[0]);
+    mapChr4(1, latchFe_[1] ? chrReg_[3] : chrReg_[2]);
 }
 
 // --- MMC3 -------------------------------------------------------------------------------------

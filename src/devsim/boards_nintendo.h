@@ -167,8 +167,8 @@ private:
     void apply();
 
     bool mmc4_;
-    uint8_t prg_ = 0;
-    uint8_t chr_[4] = {};  // $0000 FD, $0000 FE, $1000 FD, $1000 FE
+    uint8_t prgReg_ = 0;
+    uint8_t chrReg_[4] = {};  // $0000 FD, $0000 FE, $1000 FD, $1000 FE
     bool latchFe_[2] = {true, true};
 };
 

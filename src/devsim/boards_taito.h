@@ -57,7 +57,7 @@ protected:
 private:
     void applyChr();
     int ramPart(uint16_t address) const;
-    uint8_t chr_[6] = {};
+    uint8_t chrReg_[6] = {};
     bool swapped_ = false;
     bool ramOpen_[3] = {};
 };
