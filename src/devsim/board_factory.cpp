@@ -138,21 +138,28 @@ std::unique_ptr<Board> makeBoard(int mapper, Cartridge cartridge, const std::str
     const auto found = catalogue().find(mapper);
     if (found == catalogue().end())
         return nullptr;
-    for (const auto& [name, make] : found->second)
-        if (variant.empty() || variant == name)
-            return make(std::move(cartridge));
+    for (const auto& [name, make] : found->second) {
+        if (variant.empty() || variant == name) {
+            std::unique_ptr<Board> board = make(std::move(cartridge));
+            board->powerOn();
+            return board;
+        }
+    }
     return nullptr;
 }
 
 std::unique_ptr<Board> makeFlashBoard(int mapper, size_t prgSize, size_t chrSize, std::shared_ptr<SimClock> clock,
                                       uint64_t eraseMs)
 {
+    std::unique_ptr<Board> board;
     if (mapper == 0)
-        return std::make_unique<FlashNromBoard>(std::move(clock), eraseMs, prgSize ? prgSize : 0x8000,
-                                                chrSize ? chrSize : 0x2000);
-    if (mapper == 30)
-        return std::make_unique<Unrom512Board>(std::move(clock), eraseMs, prgSize ? prgSize : 0x80000);
-    return nullptr;
+        board = std::make_unique<FlashNromBoard>(std::move(clock), eraseMs, prgSize ? prgSize : 0x8000,
+                                                 chrSize ? chrSize : 0x2000);
+    else if (mapper == 30)
+        board = std::make_unique<Unrom512Board>(std::move(clock), eraseMs, prgSize ? prgSize : 0x80000);
+    if (board)
+        board->powerOn();
+    return board;
 }
 
 } // namespace devsim

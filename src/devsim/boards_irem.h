@@ -9,7 +9,7 @@ namespace devsim {
 // banks at $B000-$B007.
 class IremG101Board : public BankedBoard {
 public:
-    explicit IremG101Board(Cartridge c) : BankedBoard(std::move(c)) { powerOn(); }
+    explicit IremG101Board(Cartridge c) : BankedBoard(std::move(c)) {}
 
 protected:
     void reset() override;
@@ -26,7 +26,7 @@ private:
 // documentation says $A000 powers on as 1 and games rely on it.
 class IremH3001Board : public BankedBoard {
 public:
-    explicit IremH3001Board(Cartridge c) : BankedBoard(std::move(c)) { powerOn(); }
+    explicit IremH3001Board(Cartridge c) : BankedBoard(std::move(c)) {}
 
 protected:
     void reset() override;
@@ -42,7 +42,7 @@ private:
 // $0000-$07FF. PPU $0800-$1FFF is RAM on the board.
 class Irem77Board : public BankedBoard {
 public:
-    explicit Irem77Board(Cartridge c) : BankedBoard(std::move(c)), chrRam_(0x1800, 0) { powerOn(); }
+    explicit Irem77Board(Cartridge c) : BankedBoard(std::move(c)), chrRam_(0x1800, 0) {}
 
     uint8_t ppuRead(uint16_t address) override;
     void ppuWrite(uint16_t address, uint8_t value) override;
@@ -68,7 +68,7 @@ private:
 // holds the last bank. CHR RAM.
 class IremTamS1Board : public BankedBoard {
 public:
-    explicit IremTamS1Board(Cartridge c) : BankedBoard(std::move(c)) { powerOn(); }
+    explicit IremTamS1Board(Cartridge c) : BankedBoard(std::move(c)) {}
 
 protected:
     void reset() override

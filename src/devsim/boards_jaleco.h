@@ -9,7 +9,7 @@ namespace devsim {
 // (bit 0) and its writes (bit 1).
 class JalecoSs88006Board : public BankedBoard {
 public:
-    explicit JalecoSs88006Board(Cartridge c) : BankedBoard(std::move(c)) { powerOn(); }
+    explicit JalecoSs88006Board(Cartridge c) : BankedBoard(std::move(c)) {}
 
 protected:
     void reset() override;
@@ -28,7 +28,7 @@ private:
 class JalecoLatchBoard : public BankedBoard {
 public:
     enum class Kind { Jf11, Jf13, Swapped87 };
-    JalecoLatchBoard(Cartridge c, Kind kind) : BankedBoard(std::move(c)), kind_(kind) { powerOn(); }
+    JalecoLatchBoard(Cartridge c, Kind kind) : BankedBoard(std::move(c)), kind_(kind) {}
 
 protected:
     void reset() override
@@ -48,10 +48,7 @@ private:
 // $C000. Bits 4-5 drive the speech chip. The latch is a 74161 with bus conflicts.
 class JalecoJf17Board : public BankedBoard {
 public:
-    JalecoJf17Board(Cartridge c, bool switchesHighHalf) : BankedBoard(std::move(c)), high_(switchesHighHalf)
-    {
-        powerOn();
-    }
+    JalecoJf17Board(Cartridge c, bool switchesHighHalf) : BankedBoard(std::move(c)), high_(switchesHighHalf) {}
 
 protected:
     void reset() override

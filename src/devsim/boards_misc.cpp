@@ -134,10 +134,7 @@ Cartridge withChrRam(Cartridge c, size_t size)
 
 } // namespace
 
-OekaKidsBoard::OekaKidsBoard(Cartridge c) : BankedBoard(withChrRam(std::move(c), 0x8000))
-{
-    powerOn();
-}
+OekaKidsBoard::OekaKidsBoard(Cartridge c) : BankedBoard(withChrRam(std::move(c), 0x8000)) {}
 
 void OekaKidsBoard::reset()
 {

@@ -16,7 +16,7 @@ namespace devsim {
 class LatchBoard : public BankedBoard {
 public:
     enum class Kind { Mapper70, Mapper152, Mapper78, Mapper89, Mapper93, Mapper94 };
-    LatchBoard(Cartridge c, Kind kind) : BankedBoard(std::move(c)), kind_(kind) { powerOn(); }
+    LatchBoard(Cartridge c, Kind kind) : BankedBoard(std::move(c)), kind_(kind) {}
 
     uint8_t ppuRead(uint16_t address) override;
     void ppuWrite(uint16_t address, uint8_t value) override;
@@ -38,7 +38,7 @@ private:
 // Sunsoft-1 (184): a latch at $6000-$7FFF with a 4 KB CHR bank for each pattern table.
 class Sunsoft1Board : public BankedBoard {
 public:
-    explicit Sunsoft1Board(Cartridge c) : BankedBoard(std::move(c)) { powerOn(); }
+    explicit Sunsoft1Board(Cartridge c) : BankedBoard(std::move(c)) {}
 
 protected:
     void reset() override
@@ -61,7 +61,7 @@ protected:
 // banks at $8000-$C000.
 class SunsoftFme7Board : public BankedBoard {
 public:
-    explicit SunsoftFme7Board(Cartridge c) : BankedBoard(std::move(c)) { powerOn(); }
+    explicit SunsoftFme7Board(Cartridge c) : BankedBoard(std::move(c)) {}
 
     uint8_t cpuRead(uint16_t address) override;
     void cpuWrite(uint16_t address, uint8_t value) override;
@@ -82,7 +82,7 @@ private:
 class BandaiFcgBoard : public BankedBoard {
 public:
     enum class Kind { Fcg, Lz93d50, Lz93d50WithRam };
-    BandaiFcgBoard(Cartridge c, Kind kind) : BankedBoard(std::move(c)), kind_(kind) { powerOn(); }
+    BandaiFcgBoard(Cartridge c, Kind kind) : BankedBoard(std::move(c)), kind_(kind) {}
 
 protected:
     void reset() override;
@@ -101,7 +101,7 @@ private:
 //   113: bits 3-5 the 32 KB PRG bank, bits 0-2 the CHR bank with bit 6 as its bit 3, bit 7 mirroring.
 class NinaLatchBoard : public BankedBoard {
 public:
-    NinaLatchBoard(Cartridge c, bool multicart) : BankedBoard(std::move(c)), multicart_(multicart) { powerOn(); }
+    NinaLatchBoard(Cartridge c, bool multicart) : BankedBoard(std::move(c)), multicart_(multicart) {}
 
 protected:
     void reset() override { latch(0); }
@@ -131,7 +131,7 @@ private:
 // 8 KB of work RAM at $6000 also takes the writes to the registers.
 class Mapper34Board : public BankedBoard {
 public:
-    Mapper34Board(Cartridge c, bool nina) : BankedBoard(std::move(c)), nina_(nina) { powerOn(); }
+    Mapper34Board(Cartridge c, bool nina) : BankedBoard(std::move(c)), nina_(nina) {}
 
 protected:
     void reset() override
@@ -182,7 +182,7 @@ private:
 // none, the slot reads open bus. The microphone reads at $6000-$7FFF are not modelled.
 class KaraokeStudioBoard : public BankedBoard {
 public:
-    explicit KaraokeStudioBoard(Cartridge c) : BankedBoard(std::move(c)) { powerOn(); }
+    explicit KaraokeStudioBoard(Cartridge c) : BankedBoard(std::move(c)) {}
 
     uint8_t cpuRead(uint16_t address) override
     {

@@ -12,7 +12,7 @@ namespace devsim {
 class Namco108Board : public BankedBoard {
 public:
     enum class Wiring { Plain, ChrA16FromA12, TwoKilobyteChr, MirroringFromChr };
-    Namco108Board(Cartridge c, Wiring wiring) : BankedBoard(std::move(c)), wiring_(wiring) { powerOn(); }
+    Namco108Board(Cartridge c, Wiring wiring) : BankedBoard(std::move(c)), wiring_(wiring) {}
 
 protected:
     void reset() override;
@@ -31,7 +31,7 @@ private:
 // (low pattern table) or bit 7 (high) says ROM.
 class Namco163Board : public BankedBoard {
 public:
-    explicit Namco163Board(Cartridge c) : BankedBoard(std::move(c)) { powerOn(); }
+    explicit Namco163Board(Cartridge c) : BankedBoard(std::move(c)) {}
 
     uint8_t ppuRead(uint16_t address) override;
     void cpuWrite(uint16_t address, uint8_t value) override;
@@ -53,7 +53,7 @@ private:
 // 163; the 175 enables its work RAM through bit 0 of $C000.
 class Namco175Board : public BankedBoard {
 public:
-    explicit Namco175Board(Cartridge c) : BankedBoard(std::move(c)) { powerOn(); }
+    explicit Namco175Board(Cartridge c) : BankedBoard(std::move(c)) {}
 
 protected:
     void reset() override;

@@ -151,7 +151,6 @@ Mmc3Board::Mmc3Board(Cartridge c, Wiring wiring) : BankedBoard(std::move(c)), wi
 {
     if (wiring_ == Wiring::Tqrom)
         chrRam_.assign(0x2000, 0);
-    powerOn();
 }
 
 void Mmc3Board::reset()

@@ -10,7 +10,7 @@ namespace devsim {
 // at $8000 and switches $C000 instead.
 class UxromBoard : public BankedBoard {
 public:
-    UxromBoard(Cartridge c, bool switchUpperHalf) : BankedBoard(std::move(c)), upper_(switchUpperHalf) { powerOn(); }
+    UxromBoard(Cartridge c, bool switchUpperHalf) : BankedBoard(std::move(c)), upper_(switchUpperHalf) {}
 
 protected:
     void reset() override { select(0); }
@@ -38,7 +38,7 @@ private:
 // CNROM (3): an 8 KB CHR bank chosen by writes to $8000-$FFFF.
 class CnromBoard : public BankedBoard {
 public:
-    explicit CnromBoard(Cartridge c) : BankedBoard(std::move(c)) { powerOn(); }
+    explicit CnromBoard(Cartridge c) : BankedBoard(std::move(c)) {}
 
 protected:
     void reset() override
@@ -58,7 +58,7 @@ protected:
 // where a read sees the low byte of its address. Bits 4-5 drive the security diodes.
 class CnromChipSelectBoard : public BankedBoard {
 public:
-    CnromChipSelectBoard(Cartridge c, uint8_t enable) : BankedBoard(std::move(c)), enable_(enable) { powerOn(); }
+    CnromChipSelectBoard(Cartridge c, uint8_t enable) : BankedBoard(std::move(c)), enable_(enable) {}
 
     uint8_t ppuRead(uint16_t address) override
     {
@@ -89,7 +89,7 @@ private:
 // conflicts; ANROM's 74HC02 and AOROM's positive-enable ROMs keep the ROM off the bus while writing.
 class AxromBoard : public BankedBoard {
 public:
-    AxromBoard(Cartridge c, bool busConflicts) : BankedBoard(std::move(c)), busConflicts_(busConflicts) { powerOn(); }
+    AxromBoard(Cartridge c, bool busConflicts) : BankedBoard(std::move(c)), busConflicts_(busConflicts) {}
 
 protected:
     void reset() override
@@ -110,7 +110,7 @@ private:
 // GxROM (66): PRG 32 KB bank in bits 4-5, CHR 8 KB bank in bits 0-1.
 class GxromBoard : public BankedBoard {
 public:
-    explicit GxromBoard(Cartridge c) : BankedBoard(std::move(c)) { powerOn(); }
+    explicit GxromBoard(Cartridge c) : BankedBoard(std::move(c)) {}
 
 protected:
     void reset() override
@@ -133,7 +133,7 @@ protected:
 // select the RAM bank; on CHR RAM boards up to 256 KB (SNROM) bit 4 disables the RAM.
 class Mmc1Board : public BankedBoard {
 public:
-    explicit Mmc1Board(Cartridge c) : BankedBoard(std::move(c)) { powerOn(); }
+    explicit Mmc1Board(Cartridge c) : BankedBoard(std::move(c)) {}
 
 protected:
     void reset() override;
@@ -156,7 +156,7 @@ private:
 // MMC2 (9) and MMC4 (10): CHR banks that switch when the PPU fetches the tiles $FD or $FE.
 class Mmc2Board : public BankedBoard {
 public:
-    Mmc2Board(Cartridge c, bool mmc4) : BankedBoard(std::move(c)), mmc4_(mmc4) { powerOn(); }
+    Mmc2Board(Cartridge c, bool mmc4) : BankedBoard(std::move(c)), mmc4_(mmc4) {}
 
 protected:
     void reset() override;
@@ -200,7 +200,7 @@ private:
 // bit of $5114-$5116, CHR in modes 0-3 through $5120-$512B with $5130 as the upper bits.
 class Mmc5Board : public BankedBoard {
 public:
-    explicit Mmc5Board(Cartridge c) : BankedBoard(std::move(c)) { powerOn(); }
+    explicit Mmc5Board(Cartridge c) : BankedBoard(std::move(c)) {}
 
     uint8_t cpuRead(uint16_t address) override;
     void cpuWrite(uint16_t address, uint8_t value) override;

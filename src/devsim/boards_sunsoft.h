@@ -10,7 +10,7 @@ namespace devsim {
 // the cycle counter and mirroring.
 class Sunsoft3Board : public BankedBoard {
 public:
-    explicit Sunsoft3Board(Cartridge c) : BankedBoard(std::move(c)) { powerOn(); }
+    explicit Sunsoft3Board(Cartridge c) : BankedBoard(std::move(c)) {}
 
 protected:
     void reset() override
@@ -37,7 +37,7 @@ protected:
 // $8000 and bit 4 the work RAM enable. The nametable banks do not touch the pattern tables.
 class Sunsoft4Board : public BankedBoard {
 public:
-    explicit Sunsoft4Board(Cartridge c) : BankedBoard(std::move(c)) { powerOn(); }
+    explicit Sunsoft4Board(Cartridge c) : BankedBoard(std::move(c)) {}
 
 protected:
     void reset() override

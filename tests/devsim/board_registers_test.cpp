@@ -5,6 +5,7 @@
 
 #include "devsim/board_factory.h"
 #include "devsim/boards_namco.h"
+#include "devsim/nrom.h"
 
 namespace {
 
@@ -233,6 +234,19 @@ std::vector<uint8_t> busView(Board& board)
     for (uint32_t a = 0; a < 0x2000; ++a)
         view.push_back(board.ppuRead(static_cast<uint16_t>(a)));
     return view;
+}
+
+// The factory switches its boards on; a board that is only constructed shows its chips unbanked,
+// which is what an NROM board shows at power-on, so NROM may be built directly.
+TEST(BoardRegisters, NromBuiltDirectlyShowsItsPowerOnView)
+{
+    for (size_t prgSize : {size_t{0x4000}, size_t{0x8000}}) {
+        Cartridge cartridge;
+        cartridge.prg = tagged(prgSize);
+        cartridge.chr = tagged(0x2000);
+        NromBoard direct(cartridge);
+        EXPECT_TRUE(busView(direct) == busView(*makeBoard(0, cartridge))) << prgSize;
+    }
 }
 
 // $8010 holds 0x00 in every bank: on a board with bus conflicts the ROM wins every bit and a write of
