@@ -6,46 +6,39 @@ namespace devsim {
 
 void Namco108Board::reset()
 {
-    select_ = 0;
-    const uint8_t banks[8] = {0, 2, 4, 5, 6, 7, 0, 1};
-    std::copy(std::begin(banks), std::end(banks), bank_);
+    regs_.powerOn();
     apply();
 }
 
 void Namco108Board::writeRegister(uint16_t address, uint8_t value)
 {
-    if (address < 0x8000 || address >= 0xA000)
-        return;
-    if (address & 1)
-        bank_[select_ & 7] = value;
-    else
-        select_ = value;
-    apply();
+    if (regs_.write(address, value))
+        apply();
 }
 
 void Namco108Board::apply()
 {
-    mapPrg8(0, bank_[6] & 0x0F);
-    mapPrg8(1, bank_[7] & 0x0F);
+    mapPrg8(0, regs_.bank(6) & 0x0F);
+    mapPrg8(1, regs_.bank(7) & 0x0F);
     mapPrg8(2, -2);
     mapPrg8(3, -1);
     switch (wiring_) {
     case Wiring::TwoKilobyteChr:
         for (int slot = 0; slot < 4; ++slot)
-            mapChr2(slot, bank_[2 + slot] & 0x3F);
+            mapChr2(slot, regs_.bank(2 + slot) & 0x3F);
         break;
     case Wiring::ChrA16FromA12:
-        mapChr2(0, (bank_[0] & 0x3F) >> 1);
-        mapChr2(1, (bank_[1] & 0x3F) >> 1);
+        mapChr2(0, (regs_.bank(0) & 0x3F) >> 1);
+        mapChr2(1, (regs_.bank(1) & 0x3F) >> 1);
         for (int slot = 4; slot < 8; ++slot)
-            mapChr1(slot, 0x40 | (bank_[slot - 2] & 0x3F));
+            mapChr1(slot, 0x40 | (regs_.bank(slot - 2) & 0x3F));
         break;
     case Wiring::Plain:
     case Wiring::MirroringFromChr:
-        mapChr2(0, (bank_[0] & 0x3F) >> 1);
-        mapChr2(1, (bank_[1] & 0x3F) >> 1);
+        mapChr2(0, (regs_.bank(0) & 0x3F) >> 1);
+        mapChr2(1, (regs_.bank(1) & 0x3F) >> 1);
         for (int slot = 4; slot < 8; ++slot)
-            mapChr1(slot, bank_[slot - 2] & (wiring_ == Wiring::MirroringFromChr ? 0x1F : 0x3F));
+            mapChr1(slot, regs_.bank(slot - 2) & (wiring_ == Wiring::MirroringFromChr ? 0x1F : 0x3F));
         break;
     }
 }

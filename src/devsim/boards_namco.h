@@ -1,11 +1,12 @@
 // Namco's boards: the 108 family of bank-select/bank-data mappers, the 163 and the 175/340.
 #pragma once
 
+#include "devsim/bank_select_registers.h"
 #include "devsim/banked_board.h"
 
 namespace devsim {
 
-// Namco 108 (206) and the boards wired around it:
+// Namco 108 (206), MMC3's register file without its mode bits, and the boards wired around it:
 //   88 and 154: CHR A16 follows PPU A12, so $0000-$0FFF sees the low 64 KB and $1000 the high;
 //   76: the four 1 KB registers R2-R5 drive 2 KB banks, R0/R1 are unused;
 //   95: CHR bank bit 5 drives mirroring (the memories are the 206's).
@@ -22,8 +23,7 @@ private:
     void apply();
 
     Wiring wiring_;
-    uint8_t select_ = 0;
-    uint8_t bank_[8] = {0, 2, 4, 5, 6, 7, 0, 1};
+    BankSelectRegisters regs_;
 };
 
 // Namco 163 (19): 1 KB CHR banks at $8000-$B800, PRG at $E000/$E800/$F000, battery RAM at $6000

@@ -155,50 +155,35 @@ Mmc3Board::Mmc3Board(Cartridge c, Wiring wiring) : BankedBoard(std::move(c)), wi
 
 void Mmc3Board::reset()
 {
-    select_ = 0;
-    const uint8_t banks[8] = {0, 2, 4, 5, 6, 7, 0, 1};
-    std::copy(std::begin(banks), std::end(banks), bank_);
+    regs_.powerOn();
     ramReadable_ = ramWritable_ = false;  // the script enables the RAM through $A001
     apply();
 }
 
 void Mmc3Board::writeRegister(uint16_t address, uint8_t value)
 {
-    if (address < 0x8000)
-        return;
-    const bool odd = address & 1;
-    switch (address & 0xE000) {
-    case 0x8000:
-        if (odd)
-            bank_[select_ & 7] = value;
-        else
-            select_ = value;
+    if (regs_.write(address, value)) {
         apply();
-        break;
-    case 0xA000:
-        if (odd) {
-            ramReadable_ = (value & 0x80) != 0;
-            ramWritable_ = (value & 0xC0) == 0x80;
-        }
-        break;
-    default:
-        break;  // mirroring and the scanline counter do not touch the memories
+    } else if ((address & 0xE001) == 0xA001) {
+        ramReadable_ = (value & 0x80) != 0;
+        ramWritable_ = (value & 0xC0) == 0x80;
     }
+    // $A000 mirroring and the scanline counter at $C000-$FFFF do not touch the memories.
 }
 
 int Mmc3Board::chrBankAt(int slot) const
 {
-    const int half = (select_ & 0x80) ? slot ^ 4 : slot;
+    const int half = (regs_.select() & 0x80) ? slot ^ 4 : slot;
     if (half < 4)
-        return (bank_[half >> 1] & 0xFE) | (half & 1);
-    return bank_[half - 2];
+        return (regs_.bank(half >> 1) & 0xFE) | (half & 1);
+    return regs_.bank(half - 2);
 }
 
 void Mmc3Board::apply()
 {
-    const int r6 = bank_[6] & 0x3F;
-    const int r7 = bank_[7] & 0x3F;
-    const bool swapped = select_ & 0x40;
+    const int r6 = regs_.bank(6) & 0x3F;
+    const int r7 = regs_.bank(7) & 0x3F;
+    const bool swapped = regs_.select() & 0x40;
     mapPrg8(0, swapped ? -2 : r6);
     mapPrg8(1, r7);
     mapPrg8(2, swapped ? r6 : -2);

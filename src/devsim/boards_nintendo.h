@@ -2,6 +2,7 @@
 // The discrete latches have bus conflicts unless a board says otherwise.
 #pragma once
 
+#include "devsim/bank_select_registers.h"
 #include "devsim/banked_board.h"
 
 namespace devsim {
@@ -191,8 +192,7 @@ private:
     int chrBankAt(int slot) const;
 
     Wiring wiring_;
-    uint8_t select_ = 0;
-    uint8_t bank_[8] = {0, 2, 4, 5, 6, 7, 0, 1};
+    BankSelectRegisters regs_;
     std::vector<uint8_t> chrRam_;
 };
 
