@@ -3,10 +3,11 @@
 #include <functional>
 #include <map>
 
+#include "devsim/boards_ave.h"
+#include "devsim/boards_bandai.h"
 #include "devsim/boards_irem.h"
 #include "devsim/boards_jaleco.h"
 #include "devsim/boards_konami.h"
-#include "devsim/boards_misc.h"
 #include "devsim/boards_namco.h"
 #include "devsim/boards_nintendo.h"
 #include "devsim/boards_sunsoft.h"
@@ -30,7 +31,6 @@ Make make(Args... args)
 const std::map<int, Variants>& catalogue()
 {
     using N108 = Namco108Board::Wiring;
-    using Latch = LatchBoard::Kind;
     using Jaleco = JalecoLatchBoard::Kind;
     using Bandai = BandaiFcgBoard::Kind;
     using Mmc3 = Mmc3Board::Wiring;
@@ -61,20 +61,20 @@ const std::map<int, Variants>& catalogue()
         {26, {{"VRC6b", make<Vrc6Board>(true)}}},
         {32, {{"G-101", make<IremG101Board>()}}},
         {33, {{"TC0190", make<TaitoTc0190Board>()}}},
-        {34, {{"BNROM", make<Mapper34Board>(false)}, {"NINA-001", make<Mapper34Board>(true)}}},
+        {34, {{"BNROM", make<BnromBoard>()}, {"NINA-001", make<Nina001Board>()}}},
         {48, {{"TC0690", make<TaitoTc0190Board>()}}},
         {65, {{"H3001", make<IremH3001Board>()}}},
         {66, {{"GxROM", make<GxromBoard>()}}},
         {67, {{"Sunsoft-3", make<Sunsoft3Board>()}}},
         {68, {{"Sunsoft-4", make<Sunsoft4Board>()}}},
         {69, {{"FME-7", make<SunsoftFme7Board>()}}},
-        {70, {{"74x161", make<LatchBoard>(Latch::Mapper70)}}},
+        {70, {{"74x161", make<Bandai74161Board>()}}},
         {72, {{"JF-17", make<JalecoJf17Board>(false)}}},
         {73, {{"VRC3", make<Vrc3Board>()}}},
         {75, {{"VRC1", make<Vrc1Board>()}}},
         {76, {{"Namco108-2K", make<Namco108Board>(N108::TwoKilobyteChr)}}},
         {77, {{"Irem-77", make<Irem77Board>()}}},
-        {78, {{"74x161-78", make<LatchBoard>(Latch::Mapper78)}}},
+        {78, {{"74x161-78", make<IremIf12Board>()}}},
         {79, {{"NINA-03/06", make<NinaLatchBoard>(false)}}},
         {80, {{"X1-005", make<TaitoX1005Board>(false)}}},
         {82, {{"X1-017", make<TaitoX1017Board>()}}},
@@ -82,10 +82,10 @@ const std::map<int, Variants>& catalogue()
         {86, {{"JF-13", make<JalecoLatchBoard>(Jaleco::Jf13)}}},
         {87, {{"74x139", make<JalecoLatchBoard>(Jaleco::Swapped87)}}},
         {88, {{"Namco108-A16", make<Namco108Board>(N108::ChrA16FromA12)}}},
-        {89, {{"Sunsoft-2 (3)", make<LatchBoard>(Latch::Mapper89)}}},
+        {89, {{"Sunsoft-2 (3)", make<Sunsoft2On3Board>()}}},
         {92, {{"JF-19", make<JalecoJf17Board>(true)}}},
-        {93, {{"Sunsoft-2 (3R)", make<LatchBoard>(Latch::Mapper93)}}},
-        {94, {{"UN1ROM", make<LatchBoard>(Latch::Mapper94)}}},
+        {93, {{"Sunsoft-2 (3R)", make<Sunsoft2On3RBoard>()}}},
+        {94, {{"UN1ROM", make<Un1romBoard>()}}},
         {95, {{"Namco108-95", make<Namco108Board>(N108::MirroringFromChr)}}},
         {96, {{"Oeka Kids", make<OekaKidsBoard>()}}},
         {97, {{"TAM-S1", make<IremTamS1Board>()}}},
@@ -94,7 +94,7 @@ const std::map<int, Variants>& catalogue()
         {119, {{"TQROM", make<Mmc3Board>(Mmc3::Tqrom)}}},
         {140, {{"JF-11/14", make<JalecoLatchBoard>(Jaleco::Jf11)}}},
         {146, {{"Sachen 3015", make<NinaLatchBoard>(false)}}},
-        {152, {{"74x161-152", make<LatchBoard>(Latch::Mapper152)}}},
+        {152, {{"74x161-152", make<Bandai74161OneScreenBoard>()}}},
         {153, {{"LZ93D50+RAM", make<BandaiFcgBoard>(Bandai::Lz93d50WithRam)}}},
         {154, {{"Namco108-154", make<Namco108Board>(N108::ChrA16FromA12)}}},
         {159, {{"LZ93D50-24C01", make<BandaiFcgBoard>(Bandai::Lz93d50)}}},

@@ -1,28 +1,22 @@
-// Nintendo's boards (NROM lives in nrom.h): discrete latches (UxROM, CNROM, AxROM, GxROM) and the MMC1-MMC5 families.
+// Nintendo's boards (NROM lives in nrom.h): discrete latches (UxROM, UN1ROM, CNROM, AxROM, BNROM,
+// GxROM) and the MMC1-MMC5 families.
 // The discrete latches have bus conflicts unless a board says otherwise.
 #pragma once
 
 #include "devsim/bank_select_registers.h"
 #include "devsim/banked_board.h"
+#include "devsim/discrete_latch_board.h"
 
 namespace devsim {
 
 // UxROM (2): a 16 KB bank at $8000, the last bank fixed at $C000. Mapper 180 fixes the first bank
 // at $8000 and switches $C000 instead.
-class UxromBoard : public BankedBoard {
+class UxromBoard : public DiscreteLatchBoard {
 public:
-    UxromBoard(Cartridge c, bool switchUpperHalf) : BankedBoard(std::move(c)), upper_(switchUpperHalf) {}
+    UxromBoard(Cartridge c, bool switchUpperHalf) : DiscreteLatchBoard(std::move(c)), upper_(switchUpperHalf) {}
 
 protected:
-    void reset() override { select(0); }
-    void writeRegister(uint16_t address, uint8_t value) override
-    {
-        if (address >= 0x8000)
-            select(withBusConflict(address, value));
-    }
-
-private:
-    void select(uint8_t value)
+    void latch(uint8_t value) override
     {
         mapChr8(0);
         if (upper_) {
@@ -33,7 +27,18 @@ private:
             mapPrg16(1, -1);
         }
     }
+
+private:
     bool upper_;
+};
+
+// UN1ROM (94): PRG bits 2-4 select the 16 KB bank at $8000, the last bank fixed at $C000; CHR RAM.
+class Un1romBoard : public DiscreteLatchBoard {
+public:
+    explicit Un1romBoard(Cartridge c) : DiscreteLatchBoard(std::move(c)) {}
+
+protected:
+    void latch(uint8_t value) override { mapSwitchedLowHalf((value >> 2) & 7, 0); }
 };
 
 // CNROM (3): an 8 KB CHR bank chosen by writes to $8000-$FFFF.
@@ -106,6 +111,21 @@ protected:
 
 private:
     bool busConflicts_;
+};
+
+// BNROM (34): the latch selects the 32 KB PRG bank; CHR RAM.
+class BnromBoard : public DiscreteLatchBoard {
+public:
+    explicit BnromBoard(Cartridge c) : DiscreteLatchBoard(std::move(c)) {}
+
+protected:
+    void reset() override
+    {
+        DiscreteLatchBoard::reset();
+        mapChr4(0, 0);
+        mapChr4(1, 0);
+    }
+    void latch(uint8_t value) override { mapPrg32(value); }
 };
 
 // GxROM (66): PRG 32 KB bank in bits 4-5, CHR 8 KB bank in bits 0-1.
