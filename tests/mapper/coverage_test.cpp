@@ -7,11 +7,12 @@
 #include <cstdio>
 #include <fstream>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "board_table.h"
 #include "cartdb/game_database.h"
-#include "verified_mappers.h"
 
 namespace {
 
@@ -22,18 +23,15 @@ bool scriptShipped(int mapper)
 
 TEST(Coverage, VerifiedMappersShipTheirScripts)
 {
-    for (int mapper : mapperlist::kVerifiedMappers)
+    for (int mapper : boardtable::verifiedMappers())
         EXPECT_TRUE(scriptShipped(mapper)) << "mapper " << mapper << " is in the board table but has no script";
 }
 
 TEST(Coverage, ReportOverTitleTable)
 {
     ASSERT_GT(titleTableSize, 0u);
-    const auto verified = [](int mapper) {
-        return std::find(std::begin(mapperlist::kVerifiedMappers), std::end(mapperlist::kVerifiedMappers), mapper)
-                   != std::end(mapperlist::kVerifiedMappers)
-               && scriptShipped(mapper);
-    };
+    const std::set<int> table = boardtable::verifiedMappers();
+    const auto verified = [&](int mapper) { return table.count(mapper) != 0 && scriptShipped(mapper); };
     size_t covered = 0;
     std::map<int, size_t> missing;
     for (size_t i = 0; i < titleTableSize; ++i) {
