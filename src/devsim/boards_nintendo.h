@@ -113,7 +113,7 @@ private:
     bool busConflicts_;
 };
 
-// BNROM (34): the latch selects the 32 KB PRG bank; CHR RAM.
+// BNROM (34): the latch selects the 32 KB PRG bank; 8 KB of CHR RAM, not banked.
 class BnromBoard : public DiscreteLatchBoard {
 public:
     explicit BnromBoard(Cartridge c) : DiscreteLatchBoard(std::move(c)) {}
@@ -122,8 +122,7 @@ protected:
     void reset() override
     {
         DiscreteLatchBoard::reset();
-        mapChr4(0, 0);
-        mapChr4(1, 0);
+        mapChr8(0);
     }
     void latch(uint8_t value) override { mapPrg32(value); }
 };

@@ -278,6 +278,27 @@ TEST(BoardRegisters, BusConflictsAndTheWriteWithTheRomByte)
     }
 }
 
+// Boards with 8 KB of unbanked CHR RAM: each pattern table is its own 4 KB, at power-on and after
+// a PRG switch.
+TEST(BoardRegisters, ChrRamKeepsThePatternTablesApart)
+{
+    const std::pair<int, const char*> boards[] = {{2, ""}, {7, "AOROM"}, {34, "BNROM"}, {73, ""},
+                                                  {94, ""}, {97, ""},      {180, ""}};
+    for (const auto& [mapper, variant] : boards) {
+        Cartridge cartridge;
+        cartridge.prg = tagged(0x20000);
+        std::unique_ptr<Board> board = makeBoard(mapper, cartridge, variant);
+        ASSERT_NE(board, nullptr) << mapper;
+        for (int write = 0; write < 2; ++write) {
+            board->ppuWrite(0x0010, 0x11);
+            board->ppuWrite(0x1010, 0x22);
+            EXPECT_EQ(board->ppuRead(0x0010), 0x11) << "mapper " << mapper << " write " << write;
+            EXPECT_EQ(board->ppuRead(0x1010), 0x22) << "mapper " << mapper << " write " << write;
+            board->cpuWrite(0xFFF0, 0xFF);  // the tags' filler: no bus conflict
+        }
+    }
+}
+
 // Mapper 185: the CHR ROM answers only while latch bits 0-1 hold the board's own value.
 TEST(BoardRegisters, ChipSelectCnromShowsChrOnlyForItsValue)
 {
