@@ -31,7 +31,6 @@ Make make(Args... args)
 const std::map<int, Variants>& catalogue()
 {
     using N108 = Namco108Board::Wiring;
-    using Jaleco = JalecoLatchBoard::Kind;
     using Bandai = BandaiFcgBoard::Kind;
     using Mmc3 = Mmc3Board::Wiring;
     static const std::map<int, Variants> boards = {
@@ -75,12 +74,12 @@ const std::map<int, Variants>& catalogue()
         {76, {{"Namco108-2K", make<Namco108Board>(N108::TwoKilobyteChr)}}},
         {77, {{"Irem-77", make<Irem77Board>()}}},
         {78, {{"74x161-78", make<IremIf12Board>()}}},
-        {79, {{"NINA-03/06", make<NinaLatchBoard>(false)}}},
+        {79, {{"NINA-03/06", make<Nina03Board>()}}},
         {80, {{"X1-005", make<TaitoX1005Board>(false)}}},
         {82, {{"X1-017", make<TaitoX1017Board>()}}},
         {85, {{"VRC7a", make<Vrc7Board>(4)}, {"VRC7b", make<Vrc7Board>(3)}}},
-        {86, {{"JF-13", make<JalecoLatchBoard>(Jaleco::Jf13)}}},
-        {87, {{"74x139", make<JalecoLatchBoard>(Jaleco::Swapped87)}}},
+        {86, {{"JF-13", make<JalecoJf13Board>()}}},
+        {87, {{"74x139", make<Jaleco74139Board>()}}},
         {88, {{"Namco108-A16", make<Namco108Board>(N108::ChrA16FromA12)}}},
         {89, {{"Sunsoft-2 (3)", make<Sunsoft2On3Board>()}}},
         {92, {{"JF-19", make<JalecoJf17Board>(true)}}},
@@ -89,11 +88,11 @@ const std::map<int, Variants>& catalogue()
         {95, {{"Namco108-95", make<Namco108Board>(N108::MirroringFromChr)}}},
         {96, {{"Oeka Kids", make<OekaKidsBoard>()}}},
         {97, {{"TAM-S1", make<IremTamS1Board>()}}},
-        {113, {{"NINA multicart", make<NinaLatchBoard>(true)}}},
+        {113, {{"NINA multicart", make<NinaMulticartBoard>()}}},
         {118, {{"TxSROM", make<Mmc3Board>(Mmc3::Txsrom)}}},
         {119, {{"TQROM", make<Mmc3Board>(Mmc3::Tqrom)}}},
-        {140, {{"JF-11/14", make<JalecoLatchBoard>(Jaleco::Jf11)}}},
-        {146, {{"Sachen 3015", make<NinaLatchBoard>(false)}}},
+        {140, {{"JF-11/14", make<JalecoJf11Board>()}}},
+        {146, {{"Sachen 3015", make<Nina03Board>()}}},
         {152, {{"74x161-152", make<Bandai74161OneScreenBoard>()}}},
         {153, {{"LZ93D50+RAM", make<BandaiFcgBoard>(Bandai::Lz93d50WithRam)}}},
         {154, {{"Namco108-154", make<Namco108Board>(N108::ChrA16FromA12)}}},

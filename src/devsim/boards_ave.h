@@ -5,34 +5,47 @@
 
 namespace devsim {
 
-// NINA-03/06 (79), the functionally identical Sachen 3015 (146), and the NINA multicart (113): one
-// register at $4100-$5FFF wherever A8 is set.
-//   79, 146: bit 3 the 32 KB PRG bank, bits 0-2 the 8 KB CHR bank.
-//   113: bits 3-5 the 32 KB PRG bank, bits 0-2 the CHR bank with bit 6 as its bit 3, bit 7 mirroring.
+// The NINA boards with one register at $4100-$5FFF, wherever A8 is set. It powers on as 0.
 class NinaLatchBoard : public BankedBoard {
-public:
-    NinaLatchBoard(Cartridge c, bool multicart) : BankedBoard(std::move(c)), multicart_(multicart) {}
-
 protected:
+    using BankedBoard::BankedBoard;
+
+    virtual void latch(uint8_t value) = 0;
+
     void reset() override { latch(0); }
     void writeRegister(uint16_t address, uint8_t value) override
     {
         if (address >= 0x4100 && address < 0x6000 && (address & 0x0100))
             latch(value);
     }
+};
 
-private:
-    void latch(uint8_t value)
+// NINA-03/06 (79) and the functionally identical Sachen 3015 (146): bit 3 the 32 KB PRG bank, bits
+// 0-2 the 8 KB CHR bank.
+class Nina03Board : public NinaLatchBoard {
+public:
+    explicit Nina03Board(Cartridge c) : NinaLatchBoard(std::move(c)) {}
+
+protected:
+    void latch(uint8_t value) override
     {
-        if (multicart_) {
-            mapPrg32((value >> 3) & 7);
-            mapChr8((value & 7) | ((value >> 3) & 8));
-        } else {
-            mapPrg32((value >> 3) & 1);
-            mapChr8(value & 7);
-        }
+        mapPrg32((value >> 3) & 1);
+        mapChr8(value & 7);
     }
-    bool multicart_;
+};
+
+// The NINA multicart (113): bits 3-5 the 32 KB PRG bank, bits 0-2 the CHR bank with bit 6 as its
+// bit 3, bit 7 mirroring.
+class NinaMulticartBoard : public NinaLatchBoard {
+public:
+    explicit NinaMulticartBoard(Cartridge c) : NinaLatchBoard(std::move(c)) {}
+
+protected:
+    void latch(uint8_t value) override
+    {
+        mapPrg32((value >> 3) & 7);
+        mapChr8((value & 7) | ((value >> 3) & 8));
+    }
 };
 
 // NINA-001 (34): $7FFD bit 0 the 32 KB PRG bank, $7FFE/$7FFF the 4 KB CHR banks at $0000/$1000; its

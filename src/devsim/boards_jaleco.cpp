@@ -50,25 +50,4 @@ void JalecoSs88006Board::apply()
         mapChr1(slot, chrReg_[slot]);
 }
 
-void JalecoLatchBoard::writeRegister(uint16_t address, uint8_t value)
-{
-    if (address < 0x6000 || address >= 0x8000)
-        return;
-    switch (kind_) {
-    case Kind::Jf11:
-        mapPrg32((value >> 4) & 3);
-        mapChr8(value & 0x0F);
-        break;
-    case Kind::Jf13:
-        if (address >= 0x7000)
-            return;
-        mapPrg32((value >> 4) & 3);
-        mapChr8((value & 3) | ((value >> 4) & 4));
-        break;
-    case Kind::Swapped87:
-        mapChr8(((value & 1) << 1) | ((value >> 1) & 1));
-        break;
-    }
-}
-
 } // namespace devsim
