@@ -1,18 +1,16 @@
 // American Video Entertainment's NINA boards, and the Sachen board that copies one of them.
 #pragma once
 
-#include "devsim/banked_board.h"
+#include "devsim/discrete_latch_board.h"
 
 namespace devsim {
 
-// The NINA boards with one register at $4100-$5FFF, wherever A8 is set. It powers on as 0.
-class NinaLatchBoard : public BankedBoard {
+// The NINA boards with one register at $4100-$5FFF, wherever A8 is set, out of the ROM's way (no bus
+// conflicts). It powers on as 0.
+class NinaLatchBoard : public DiscreteLatchBoard {
 protected:
-    using BankedBoard::BankedBoard;
+    using DiscreteLatchBoard::DiscreteLatchBoard;
 
-    virtual void latch(uint8_t value) = 0;
-
-    void reset() override { latch(0); }
     void writeRegister(uint16_t address, uint8_t value) override
     {
         if (address >= 0x4100 && address < 0x6000 && (address & 0x0100))

@@ -1,6 +1,7 @@
-// The discrete boards whose one register is a latch at $8000-$FFFF, with the ROM left on the data
-// bus while it is written: the latch takes the written value ANDed with the ROM byte there (bus
-// conflicts). Power-on clears the latch. Each board says what its latch bits select.
+// The discrete boards whose one register is a latch, cleared at power-on. Each board says what its
+// latch bits select. By default the latch sits at $8000-$FFFF with the ROM left on the data bus while
+// it is written, so it takes the written value ANDed with the ROM byte there (bus conflicts); a board
+// that decodes its latch elsewhere says where.
 #pragma once
 
 #include "devsim/banked_board.h"
