@@ -6,6 +6,9 @@ BankedBoard::BankedBoard(Cartridge cartridge)
     : prg_(std::move(cartridge.prg)), chr_(std::move(cartridge.chr), cartridge.chrRamSize),
       ram_(cartridge.workRamSize, cartridge.battery)
 {
+    // Until power-on sets the registers' banks, the chips show unbanked, as NROM's do.
+    mapPrg32(0);
+    mapChr8(0);
 }
 
 void BankedBoard::powerOn()

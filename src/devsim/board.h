@@ -16,7 +16,8 @@ public:
     virtual void cpuWriteFlash(uint16_t address, uint8_t value) { cpuWrite(address, value); }
     virtual uint8_t ppuRead(uint16_t address) = 0;
     virtual void ppuWrite(uint16_t address, uint8_t value) = 0;
-    // Back to the state the board has when the console is switched on.
+    // Back to the state the board has when the console is switched on. Constructors leave it to
+    // their caller, so that it runs once on the whole board: makeBoard and the reader's slot call it.
     virtual void powerOn() {}
 };
 

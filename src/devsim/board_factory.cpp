@@ -3,10 +3,11 @@
 #include <functional>
 #include <map>
 
+#include "devsim/boards_ave.h"
+#include "devsim/boards_bandai.h"
 #include "devsim/boards_irem.h"
 #include "devsim/boards_jaleco.h"
 #include "devsim/boards_konami.h"
-#include "devsim/boards_misc.h"
 #include "devsim/boards_namco.h"
 #include "devsim/boards_nintendo.h"
 #include "devsim/boards_sunsoft.h"
@@ -30,8 +31,6 @@ Make make(Args... args)
 const std::map<int, Variants>& catalogue()
 {
     using N108 = Namco108Board::Wiring;
-    using Latch = LatchBoard::Kind;
-    using Jaleco = JalecoLatchBoard::Kind;
     using Bandai = BandaiFcgBoard::Kind;
     using Mmc3 = Mmc3Board::Wiring;
     static const std::map<int, Variants> boards = {
@@ -61,40 +60,40 @@ const std::map<int, Variants>& catalogue()
         {26, {{"VRC6b", make<Vrc6Board>(true)}}},
         {32, {{"G-101", make<IremG101Board>()}}},
         {33, {{"TC0190", make<TaitoTc0190Board>()}}},
-        {34, {{"BNROM", make<Mapper34Board>(false)}, {"NINA-001", make<Mapper34Board>(true)}}},
+        {34, {{"BNROM", make<BnromBoard>()}, {"NINA-001", make<Nina001Board>()}}},
         {48, {{"TC0690", make<TaitoTc0190Board>()}}},
         {65, {{"H3001", make<IremH3001Board>()}}},
         {66, {{"GxROM", make<GxromBoard>()}}},
         {67, {{"Sunsoft-3", make<Sunsoft3Board>()}}},
         {68, {{"Sunsoft-4", make<Sunsoft4Board>()}}},
         {69, {{"FME-7", make<SunsoftFme7Board>()}}},
-        {70, {{"74x161", make<LatchBoard>(Latch::Mapper70)}}},
+        {70, {{"74x161", make<Bandai74161Board>()}}},
         {72, {{"JF-17", make<JalecoJf17Board>(false)}}},
         {73, {{"VRC3", make<Vrc3Board>()}}},
         {75, {{"VRC1", make<Vrc1Board>()}}},
         {76, {{"Namco108-2K", make<Namco108Board>(N108::TwoKilobyteChr)}}},
         {77, {{"Irem-77", make<Irem77Board>()}}},
-        {78, {{"74x161-78", make<LatchBoard>(Latch::Mapper78)}}},
-        {79, {{"NINA-03/06", make<NinaLatchBoard>(false)}}},
+        {78, {{"74x161-78", make<IremIf12Board>()}}},
+        {79, {{"NINA-03/06", make<Nina03Board>()}}},
         {80, {{"X1-005", make<TaitoX1005Board>(false)}}},
         {82, {{"X1-017", make<TaitoX1017Board>()}}},
         {85, {{"VRC7a", make<Vrc7Board>(4)}, {"VRC7b", make<Vrc7Board>(3)}}},
-        {86, {{"JF-13", make<JalecoLatchBoard>(Jaleco::Jf13)}}},
-        {87, {{"74x139", make<JalecoLatchBoard>(Jaleco::Swapped87)}}},
+        {86, {{"JF-13", make<JalecoJf13Board>()}}},
+        {87, {{"74x139", make<Jaleco74139Board>()}}},
         {88, {{"Namco108-A16", make<Namco108Board>(N108::ChrA16FromA12)}}},
-        {89, {{"Sunsoft-2 (3)", make<LatchBoard>(Latch::Mapper89)}}},
+        {89, {{"Sunsoft-2 (3)", make<Sunsoft2On3Board>()}}},
         {92, {{"JF-19", make<JalecoJf17Board>(true)}}},
-        {93, {{"Sunsoft-2 (3R)", make<LatchBoard>(Latch::Mapper93)}}},
-        {94, {{"UN1ROM", make<LatchBoard>(Latch::Mapper94)}}},
+        {93, {{"Sunsoft-2 (3R)", make<Sunsoft2On3RBoard>()}}},
+        {94, {{"UN1ROM", make<Un1romBoard>()}}},
         {95, {{"Namco108-95", make<Namco108Board>(N108::MirroringFromChr)}}},
         {96, {{"Oeka Kids", make<OekaKidsBoard>()}}},
         {97, {{"TAM-S1", make<IremTamS1Board>()}}},
-        {113, {{"NINA multicart", make<NinaLatchBoard>(true)}}},
+        {113, {{"NINA multicart", make<NinaMulticartBoard>()}}},
         {118, {{"TxSROM", make<Mmc3Board>(Mmc3::Txsrom)}}},
         {119, {{"TQROM", make<Mmc3Board>(Mmc3::Tqrom)}}},
-        {140, {{"JF-11/14", make<JalecoLatchBoard>(Jaleco::Jf11)}}},
-        {146, {{"Sachen 3015", make<NinaLatchBoard>(false)}}},
-        {152, {{"74x161-152", make<LatchBoard>(Latch::Mapper152)}}},
+        {140, {{"JF-11/14", make<JalecoJf11Board>()}}},
+        {146, {{"Sachen 3015", make<Nina03Board>()}}},
+        {152, {{"74x161-152", make<Bandai74161OneScreenBoard>()}}},
         {153, {{"LZ93D50+RAM", make<BandaiFcgBoard>(Bandai::Lz93d50WithRam)}}},
         {154, {{"Namco108-154", make<Namco108Board>(N108::ChrA16FromA12)}}},
         {159, {{"LZ93D50-24C01", make<BandaiFcgBoard>(Bandai::Lz93d50)}}},
@@ -138,21 +137,28 @@ std::unique_ptr<Board> makeBoard(int mapper, Cartridge cartridge, const std::str
     const auto found = catalogue().find(mapper);
     if (found == catalogue().end())
         return nullptr;
-    for (const auto& [name, make] : found->second)
-        if (variant.empty() || variant == name)
-            return make(std::move(cartridge));
+    for (const auto& [name, make] : found->second) {
+        if (variant.empty() || variant == name) {
+            std::unique_ptr<Board> board = make(std::move(cartridge));
+            board->powerOn();
+            return board;
+        }
+    }
     return nullptr;
 }
 
 std::unique_ptr<Board> makeFlashBoard(int mapper, size_t prgSize, size_t chrSize, std::shared_ptr<SimClock> clock,
                                       uint64_t eraseMs)
 {
+    std::unique_ptr<Board> board;
     if (mapper == 0)
-        return std::make_unique<FlashNromBoard>(std::move(clock), eraseMs, prgSize ? prgSize : 0x8000,
-                                                chrSize ? chrSize : 0x2000);
-    if (mapper == 30)
-        return std::make_unique<Unrom512Board>(std::move(clock), eraseMs, prgSize ? prgSize : 0x80000);
-    return nullptr;
+        board = std::make_unique<FlashNromBoard>(std::move(clock), eraseMs, prgSize ? prgSize : 0x8000,
+                                                 chrSize ? chrSize : 0x2000);
+    else if (mapper == 30)
+        board = std::make_unique<Unrom512Board>(std::move(clock), eraseMs, prgSize ? prgSize : 0x80000);
+    if (board)
+        board->powerOn();
+    return board;
 }
 
 } // namespace devsim

@@ -15,10 +15,10 @@ namespace devsim {
 std::vector<std::string> boardVariants(int mapper);
 std::vector<int> modelledMappers();
 
-// nullptr for an unknown mapper or variant.
+// The board switched on, as a cartridge is in its slot; nullptr for an unknown mapper or variant.
 std::unique_ptr<Board> makeBoard(int mapper, Cartridge cartridge, const std::string& variant = {});
 
-// Flash cartridges, erased: our flash NROM for mapper 0 and UNROM 512 for mapper 30.
+// Flash cartridges, erased and switched on: our flash NROM for mapper 0 and UNROM 512 for mapper 30.
 std::unique_ptr<Board> makeFlashBoard(int mapper, size_t prgSize, size_t chrSize, std::shared_ptr<SimClock> clock,
                                       uint64_t eraseMs);
 

@@ -1,7 +1,7 @@
-// Irem's G-101 and H3001 and its discrete boards (77, TAM-S1).
+// Irem's G-101 and H3001 and its discrete boards (77, IF-12, TAM-S1).
 #pragma once
 
-#include "devsim/banked_board.h"
+#include "devsim/discrete_latch_board.h"
 
 namespace devsim {
 
@@ -9,7 +9,7 @@ namespace devsim {
 // banks at $B000-$B007.
 class IremG101Board : public BankedBoard {
 public:
-    explicit IremG101Board(Cartridge c) : BankedBoard(std::move(c)) { powerOn(); }
+    explicit IremG101Board(Cartridge c) : BankedBoard(std::move(c)) {}
 
 protected:
     void reset() override;
@@ -26,7 +26,7 @@ private:
 // documentation says $A000 powers on as 1 and games rely on it.
 class IremH3001Board : public BankedBoard {
 public:
-    explicit IremH3001Board(Cartridge c) : BankedBoard(std::move(c)) { powerOn(); }
+    explicit IremH3001Board(Cartridge c) : BankedBoard(std::move(c)) {}
 
 protected:
     void reset() override;
@@ -40,35 +40,39 @@ private:
 
 // Irem 77: a latch at $8000-$FFFF with bus conflicts, bits 0-3 the 32 KB PRG bank, bits 4-7 the 2 KB CHR ROM bank at PPU
 // $0000-$07FF. PPU $0800-$1FFF is RAM on the board.
-class Irem77Board : public BankedBoard {
+class Irem77Board : public DiscreteLatchBoard {
 public:
-    explicit Irem77Board(Cartridge c) : BankedBoard(std::move(c)), chrRam_(0x1800, 0) { powerOn(); }
+    explicit Irem77Board(Cartridge c) : DiscreteLatchBoard(std::move(c)), chrRam_(0x1800, 0) {}
 
     uint8_t ppuRead(uint16_t address) override;
     void ppuWrite(uint16_t address, uint8_t value) override;
 
 protected:
-    void reset() override { latch(0); }
-    void writeRegister(uint16_t address, uint8_t value) override
-    {
-        if (address >= 0x8000)
-            latch(withBusConflict(address, value));
-    }
-
-private:
-    void latch(uint8_t value)
+    void latch(uint8_t value) override
     {
         mapPrg32(value & 0x0F);
         mapChr2(0, value >> 4);
     }
+
+private:
     std::vector<uint8_t> chrRam_;
+};
+
+// IF-12 (78), and Jaleco's JF-16, which differs only in the mirroring: a latch at $8000-$FFFF with
+// bus conflicts, PRG bits 0-2, CHR bits 4-7, bit 3 the mirroring.
+class IremIf12Board : public DiscreteLatchBoard {
+public:
+    explicit IremIf12Board(Cartridge c) : DiscreteLatchBoard(std::move(c)) {}
+
+protected:
+    void latch(uint8_t value) override { mapSwitchedLowHalf(value & 7, value >> 4); }
 };
 
 // TAM-S1 (97): a register at $8000-$BFFF whose bits 0-4 select the 16 KB PRG bank at $C000; $8000
 // holds the last bank. CHR RAM.
 class IremTamS1Board : public BankedBoard {
 public:
-    explicit IremTamS1Board(Cartridge c) : BankedBoard(std::move(c)) { powerOn(); }
+    explicit IremTamS1Board(Cartridge c) : BankedBoard(std::move(c)) {}
 
 protected:
     void reset() override

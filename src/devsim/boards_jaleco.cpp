@@ -4,9 +4,9 @@ namespace devsim {
 
 void JalecoSs88006Board::reset()
 {
-    for (uint8_t& bank : prg_)
+    for (uint8_t& bank : prgReg_)
         bank = 0;
-    for (uint8_t& bank : chr_)
+    for (uint8_t& bank : chrReg_)
         bank = 0;
     ramReadable_ = ramWritable_ = false;
     apply();
@@ -23,10 +23,10 @@ void JalecoSs88006Board::writeRegister(uint16_t address, uint8_t value)
                     : static_cast<uint8_t>((bank & 0xF0) | (value & 0x0F));
     };
     switch (address & 0xF000) {
-    case 0x8000: setNibble(prg_[reg >> 1]); break;
+    case 0x8000: setNibble(prgReg_[reg >> 1]); break;
     case 0x9000:
         if (reg < 2) {
-            setNibble(prg_[2]);
+            setNibble(prgReg_[2]);
         } else if (reg == 2) {
             ramReadable_ = (value & 1) != 0;
             ramWritable_ = (value & 3) == 3;
@@ -35,7 +35,7 @@ void JalecoSs88006Board::writeRegister(uint16_t address, uint8_t value)
     case 0xA000:
     case 0xB000:
     case 0xC000:
-    case 0xD000: setNibble(chr_[((address >> 12) - 0xA) * 2 + (reg >> 1)]); break;
+    case 0xD000: setNibble(chrReg_[((address >> 12) - 0xA) * 2 + (reg >> 1)]); break;
     default: return;
     }
     apply();
@@ -44,31 +44,10 @@ void JalecoSs88006Board::writeRegister(uint16_t address, uint8_t value)
 void JalecoSs88006Board::apply()
 {
     for (int slot = 0; slot < 3; ++slot)
-        mapPrg8(slot, prg_[slot] & 0x3F);
+        mapPrg8(slot, prgReg_[slot] & 0x3F);
     mapPrg8(3, -1);
     for (int slot = 0; slot < 8; ++slot)
-        mapChr1(slot, chr_[slot]);
-}
-
-void JalecoLatchBoard::writeRegister(uint16_t address, uint8_t value)
-{
-    if (address < 0x6000 || address >= 0x8000)
-        return;
-    switch (kind_) {
-    case Kind::Jf11:
-        mapPrg32((value >> 4) & 3);
-        mapChr8(value & 0x0F);
-        break;
-    case Kind::Jf13:
-        if (address >= 0x7000)
-            return;
-        mapPrg32((value >> 4) & 3);
-        mapChr8((value & 3) | ((value >> 4) & 4));
-        break;
-    case Kind::Swapped87:
-        mapChr8(((value & 1) << 1) | ((value >> 1) & 1));
-        break;
-    }
+        mapChr1(slot, chrReg_[slot]);
 }
 
 } // namespace devsim

@@ -9,7 +9,7 @@ namespace devsim {
 // (bit 0) and its writes (bit 1).
 class JalecoSs88006Board : public BankedBoard {
 public:
-    explicit JalecoSs88006Board(Cartridge c) : BankedBoard(std::move(c)) { powerOn(); }
+    explicit JalecoSs88006Board(Cartridge c) : BankedBoard(std::move(c)) {}
 
 protected:
     void reset() override;
@@ -17,29 +17,65 @@ protected:
 
 private:
     void apply();
-    uint8_t prg_[3] = {};
-    uint8_t chr_[8] = {};
+    uint8_t prgReg_[3] = {};
+    uint8_t chrReg_[8] = {};
 };
 
-// A latch at $6000-$7FFF that selects a 32 KB PRG bank and an 8 KB CHR bank.
-//   140 (JF-11/14): PRG bits 4-5, CHR bits 0-3.
-//   86 (JF-13):     PRG bits 4-5, CHR bits 0-1 and bit 6 as CHR bit 2; $7000-$7FFF is the sound chip.
-//   87:             CHR only, with bits 0 and 1 swapped.
+// The latch boards with their latch at $6000-$7FFF, where the ROM is not selected, so without bus
+// conflicts. They power on at bank 0.
 class JalecoLatchBoard : public BankedBoard {
-public:
-    enum class Kind { Jf11, Jf13, Swapped87 };
-    JalecoLatchBoard(Cartridge c, Kind kind) : BankedBoard(std::move(c)), kind_(kind) { powerOn(); }
-
 protected:
+    using BankedBoard::BankedBoard;
+
+    virtual void latch(uint16_t address, uint8_t value) = 0;
+
     void reset() override
     {
         mapPrg32(0);
         mapChr8(0);
     }
-    void writeRegister(uint16_t address, uint8_t value) override;
+    void writeRegister(uint16_t address, uint8_t value) override
+    {
+        if (address >= 0x6000 && address < 0x8000)
+            latch(address, value);
+    }
+};
 
-private:
-    Kind kind_;
+// JF-11 and JF-14 (140): PRG bits 4-5 the 32 KB bank, CHR bits 0-3 the 8 KB bank.
+class JalecoJf11Board : public JalecoLatchBoard {
+public:
+    explicit JalecoJf11Board(Cartridge c) : JalecoLatchBoard(std::move(c)) {}
+
+protected:
+    void latch(uint16_t, uint8_t value) override
+    {
+        mapPrg32((value >> 4) & 3);
+        mapChr8(value & 0x0F);
+    }
+};
+
+// JF-13 (86): PRG bits 4-5, CHR bits 0-1 and bit 6 as CHR bit 2; $7000-$7FFF is the sound chip.
+class JalecoJf13Board : public JalecoLatchBoard {
+public:
+    explicit JalecoJf13Board(Cartridge c) : JalecoLatchBoard(std::move(c)) {}
+
+protected:
+    void latch(uint16_t address, uint8_t value) override
+    {
+        if (address >= 0x7000)
+            return;
+        mapPrg32((value >> 4) & 3);
+        mapChr8((value & 3) | ((value >> 4) & 4));
+    }
+};
+
+// The 74x139 board of 87: CHR only, the 8 KB bank with bits 0 and 1 swapped.
+class Jaleco74139Board : public JalecoLatchBoard {
+public:
+    explicit Jaleco74139Board(Cartridge c) : JalecoLatchBoard(std::move(c)) {}
+
+protected:
+    void latch(uint16_t, uint8_t value) override { mapChr8(((value & 1) << 1) | ((value >> 1) & 1)); }
 };
 
 // JF-17 (72) and JF-19 (92): a latch at $8000-$FFFF whose bits 0-3 are loaded into the 16 KB PRG
@@ -48,10 +84,7 @@ private:
 // $C000. Bits 4-5 drive the speech chip. The latch is a 74161 with bus conflicts.
 class JalecoJf17Board : public BankedBoard {
 public:
-    JalecoJf17Board(Cartridge c, bool switchesHighHalf) : BankedBoard(std::move(c)), high_(switchesHighHalf)
-    {
-        powerOn();
-    }
+    JalecoJf17Board(Cartridge c, bool switchesHighHalf) : BankedBoard(std::move(c)), high_(switchesHighHalf) {}
 
 protected:
     void reset() override

@@ -35,7 +35,7 @@ void Vrc24Board::reset()
 {
     prg0_ = prg1_ = 0;
     swapped_ = false;
-    for (uint16_t& bank : chr_)
+    for (uint16_t& bank : chrReg_)
         bank = 0;
     ramReadable_ = ramWritable_ = !vrc4_;  // VRC4 keeps its work RAM off until $9002 bit 0
     apply();
@@ -62,9 +62,9 @@ void Vrc24Board::writeRegister(uint16_t address, uint8_t value)
     case 0xE: {
         const int bank = (group - 0xB) * 2 + (reg >> 1);
         if (reg & 1)
-            chr_[bank] = static_cast<uint16_t>((chr_[bank] & 0x0F) | ((value & 0x1F) << 4));
+            chrReg_[bank] = static_cast<uint16_t>((chrReg_[bank] & 0x0F) | ((value & 0x1F) << 4));
         else
-            chr_[bank] = static_cast<uint16_t>((chr_[bank] & 0x1F0) | (value & 0x0F));
+            chrReg_[bank] = static_cast<uint16_t>((chrReg_[bank] & 0x1F0) | (value & 0x0F));
         break;
     }
     default:
@@ -80,12 +80,12 @@ void Vrc24Board::apply()
     mapPrg8(swapped_ ? 0 : 2, -2);
     mapPrg8(3, -1);
     for (int slot = 0; slot < 8; ++slot)
-        mapChr1(slot, chrHalved_ ? chr_[slot] >> 1 : chr_[slot]);
+        mapChr1(slot, chrHalved_ ? chrReg_[slot] >> 1 : chrReg_[slot]);
 }
 
 void Vrc6Board::reset()
 {
-    for (uint8_t& bank : chr_)
+    for (uint8_t& bank : chrReg_)
         bank = 0;
     layout_ = 0;
     ramReadable_ = ramWritable_ = false;
@@ -114,7 +114,7 @@ void Vrc6Board::writeRegister(uint16_t address, uint8_t value)
     case 0xC000: mapPrg8(2, value & 0x1F); break;
     case 0xD000:
     case 0xE000:
-        chr_[((address & 0xF000) == 0xE000 ? 4 : 0) + reg] = value;
+        chrReg_[((address & 0xF000) == 0xE000 ? 4 : 0) + reg] = value;
         applyChr();
         break;
     default: break;  // $9000/$A000 sound, $F000 the cycle counter
@@ -129,7 +129,7 @@ void Vrc6Board::applyChr()
             reg = slot / 2;
         else if (layout_ >= 2 && slot >= 4)
             reg = 4 + (slot - 4) / 2;
-        mapChr1(slot, chr_[reg]);
+        mapChr1(slot, chrReg_[reg]);
     }
 }
 

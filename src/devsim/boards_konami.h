@@ -8,7 +8,7 @@ namespace devsim {
 // VRC1 (75): three 8 KB PRG banks, two 4 KB CHR banks whose fifth bit sits in $9000.
 class Vrc1Board : public BankedBoard {
 public:
-    explicit Vrc1Board(Cartridge c) : BankedBoard(std::move(c)) { powerOn(); }
+    explicit Vrc1Board(Cartridge c) : BankedBoard(std::move(c)) {}
 
 protected:
     void reset() override;
@@ -26,10 +26,7 @@ private:
 class Vrc24Board : public BankedBoard {
 public:
     Vrc24Board(Cartridge c, bool vrc4, int lineLow, int lineHigh, bool chrHalved)
-        : BankedBoard(std::move(c)), vrc4_(vrc4), lineLow_(lineLow), lineHigh_(lineHigh), chrHalved_(chrHalved)
-    {
-        powerOn();
-    }
+        : BankedBoard(std::move(c)), vrc4_(vrc4), lineLow_(lineLow), lineHigh_(lineHigh), chrHalved_(chrHalved) {}
 
 protected:
     void reset() override;
@@ -45,14 +42,14 @@ private:
     uint8_t prg0_ = 0;
     uint8_t prg1_ = 0;
     bool swapped_ = false;
-    uint16_t chr_[8] = {};
+    uint16_t chrReg_[8] = {};
 };
 
 // VRC3 (73): $F000 bits 0-2 select the 16 KB PRG bank at $8000, the last bank is fixed at $C000;
 // $8000-$E000 are the cycle counter. CHR RAM, and 8 KB of work RAM that is always on.
 class Vrc3Board : public BankedBoard {
 public:
-    explicit Vrc3Board(Cartridge c) : BankedBoard(std::move(c)) { powerOn(); }
+    explicit Vrc3Board(Cartridge c) : BankedBoard(std::move(c)) {}
 
 protected:
     void reset() override
@@ -75,7 +72,7 @@ protected:
 // registers 0-3 as 1 KB banks at $0000 and registers 4-5 each fill 2 KB at $1000.
 class Vrc6Board : public BankedBoard {
 public:
-    Vrc6Board(Cartridge c, bool swapLines) : BankedBoard(std::move(c)), swapLines_(swapLines) { powerOn(); }
+    Vrc6Board(Cartridge c, bool swapLines) : BankedBoard(std::move(c)), swapLines_(swapLines) {}
 
 protected:
     void reset() override;
@@ -84,7 +81,7 @@ protected:
 private:
     void applyChr();
     bool swapLines_;
-    uint8_t chr_[8] = {};
+    uint8_t chrReg_[8] = {};
     int layout_ = 0;
 };
 
@@ -93,7 +90,7 @@ private:
 // The second register of each pair answers on A4 (VRC7a, selectLine 4) or A3 (VRC7b, 3).
 class Vrc7Board : public BankedBoard {
 public:
-    Vrc7Board(Cartridge c, int selectLine) : BankedBoard(std::move(c)), selectLine_(selectLine) { powerOn(); }
+    Vrc7Board(Cartridge c, int selectLine) : BankedBoard(std::move(c)), selectLine_(selectLine) {}
 
 protected:
     void reset() override;

@@ -2,69 +2,62 @@
 
 namespace devsim {
 
-// --- Namco 108 family -------------------------------------------------------------------------
+// --- Namco 108 family ----------------------------------------------------------------------------
 
 void Namco108Board::reset()
 {
-    select_ = 0;
-    const uint8_t banks[8] = {0, 2, 4, 5, 6, 7, 0, 1};
-    std::copy(std::begin(banks), std::end(banks), bank_);
+    regs_.powerOn();
     apply();
 }
 
 void Namco108Board::writeRegister(uint16_t address, uint8_t value)
 {
-    if (address < 0x8000 || address >= 0xA000)
-        return;
-    if (address & 1)
-        bank_[select_ & 7] = value;
-    else
-        select_ = value;
-    apply();
+    if (regs_.write(address, value))
+        apply();
 }
 
 void Namco108Board::apply()
 {
-    mapPrg8(0, bank_[6] & 0x0F);
-    mapPrg8(1, bank_[7] & 0x0F);
+    mapPrg8(0, regs_.bank(6) & 0x0F);
+    mapPrg8(1, regs_.bank(7) & 0x0F);
     mapPrg8(2, -2);
     mapPrg8(3, -1);
     switch (wiring_) {
     case Wiring::TwoKilobyteChr:
         for (int slot = 0; slot < 4; ++slot)
-            mapChr2(slot, bank_[2 + slot] & 0x3F);
+            mapChr2(slot, regs_.bank(2 + slot) & 0x3F);
         break;
     case Wiring::ChrA16FromA12:
-        mapChr2(0, (bank_[0] & 0x3F) >> 1);
-        mapChr2(1, (bank_[1] & 0x3F) >> 1);
+        mapChr2(0, (regs_.bank(0) & 0x3F) >> 1);
+        mapChr2(1, (regs_.bank(1) & 0x3F) >> 1);
         for (int slot = 4; slot < 8; ++slot)
-            mapChr1(slot, 0x40 | (bank_[slot - 2] & 0x3F));
+            mapChr1(slot, 0x40 | (regs_.bank(slot - 2) & 0x3F));
         break;
     case Wiring::Plain:
     case Wiring::MirroringFromChr:
-        mapChr2(0, (bank_[0] & 0x3F) >> 1);
-        mapChr2(1, (bank_[1] & 0x3F) >> 1);
+        mapChr2(0, (regs_.bank(0) & 0x3F) >> 1);
+        mapChr2(1, (regs_.bank(1) & 0x3F) >> 1);
         for (int slot = 4; slot < 8; ++slot)
-            mapChr1(slot, bank_[slot - 2] & (wiring_ == Wiring::MirroringFromChr ? 0x1F : 0x3F));
+            mapChr1(slot, regs_.bank(slot - 2) & (wiring_ == Wiring::MirroringFromChr ? 0x1F : 0x3F));
         break;
     }
 }
 
-// --- Namco 163 --------------------------------------------------------------------------------
+// --- Namco 163 -----------------------------------------------------------------------------------
 
 void Namco163Board::reset()
 {
-    for (uint8_t& bank : chr_)
+    for (uint8_t& bank : chrReg_)
         bank = 0;
-    prg_[0] = prg_[1] = prg_[2] = 0;
+    prgReg_[0] = prgReg_[1] = prgReg_[2] = 0;
     protect_ = 0;  // writes to the work RAM stay locked until $F800 opens them
     apply();
 }
 
 bool Namco163Board::nametableAt(int slot) const
 {
-    const bool romForced = (prg_[1] & (slot < 4 ? 0x40 : 0x80)) != 0;
-    return chr_[slot] >= 0xE0 && !romForced;
+    const bool romForced = (prgReg_[1] & (slot < 4 ? 0x40 : 0x80)) != 0;
+    return chrReg_[slot] >= 0xE0 && !romForced;
 }
 
 uint8_t Namco163Board::ppuRead(uint16_t address)
@@ -89,9 +82,9 @@ void Namco163Board::cpuWrite(uint16_t address, uint8_t value)
 void Namco163Board::writeRegister(uint16_t address, uint8_t value)
 {
     if (address >= 0x8000 && address < 0xC000)
-        chr_[(address - 0x8000) >> 11] = value;
+        chrReg_[(address - 0x8000) >> 11] = value;
     else if (address >= 0xE000 && address < 0xF800)
-        prg_[(address - 0xE000) >> 11] = value;
+        prgReg_[(address - 0xE000) >> 11] = value;
     else if (address >= 0xF800)
         protect_ = value;
     else
@@ -102,13 +95,13 @@ void Namco163Board::writeRegister(uint16_t address, uint8_t value)
 void Namco163Board::apply()
 {
     for (int i = 0; i < 3; ++i)
-        mapPrg8(i, prg_[i] & 0x3F);
+        mapPrg8(i, prgReg_[i] & 0x3F);
     mapPrg8(3, -1);
     for (int slot = 0; slot < 8; ++slot)
-        mapChr1(slot, chr_[slot]);
+        mapChr1(slot, chrReg_[slot]);
 }
 
-// --- Namco 175 / 340 --------------------------------------------------------------------------
+// --- Namco 175 / 340 -----------------------------------------------------------------------------
 
 void Namco175Board::reset()
 {

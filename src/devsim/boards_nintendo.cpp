@@ -2,7 +2,7 @@
 
 namespace devsim {
 
-// --- MMC1 -------------------------------------------------------------------------------------
+// --- MMC1 ----------------------------------------------------------------------------------------
 
 void Mmc1Board::reset()
 {
@@ -88,12 +88,12 @@ void Mmc1Board::apply()
     ramBank_ = ramSize == 0x8000 ? (chrBank >> 2) & 3 : ramSize == 0x4000 ? (chrBank >> 3) & 1 : 0;
 }
 
-// --- MMC2 / MMC4 ------------------------------------------------------------------------------
+// --- MMC2 / MMC4 ---------------------------------------------------------------------------------
 
 void Mmc2Board::reset()
 {
-    prg_ = 0;
-    for (uint8_t& bank : chr_)
+    prgReg_ = 0;
+    for (uint8_t& bank : chrReg_)
         bank = 0;
     latchFe_[0] = latchFe_[1] = true;
     apply();
@@ -102,11 +102,11 @@ void Mmc2Board::reset()
 void Mmc2Board::writeRegister(uint16_t address, uint8_t value)
 {
     switch (address & 0xF000) {
-    case 0xA000: prg_ = value & 0x0F; break;
-    case 0xB000: chr_[0] = value & 0x1F; break;
-    case 0xC000: chr_[1] = value & 0x1F; break;
-    case 0xD000: chr_[2] = value & 0x1F; break;
-    case 0xE000: chr_[3] = value & 0x1F; break;
+    case 0xA000: prgReg_ = value & 0x0F; break;
+    case 0xB000: chrReg_[0] = value & 0x1F; break;
+    case 0xC000: chrReg_[1] = value & 0x1F; break;
+    case 0xD000: chrReg_[2] = value & 0x1F; break;
+    case 0xE000: chrReg_[3] = value & 0x1F; break;
     default: return;
     }
     apply();
@@ -133,73 +133,57 @@ void Mmc2Board::afterPpuRead(uint16_t address)
 void Mmc2Board::apply()
 {
     if (mmc4_) {
-        mapPrg16(0, prg_);
+        mapPrg16(0, prgReg_);
         mapPrg16(1, -1);
     } else {
-        mapPrg8(0, prg_);
+        mapPrg8(0, prgReg_);
         mapPrg8(1, -3);
         mapPrg8(2, -2);
         mapPrg8(3, -1);
     }
-    mapChr4(0, latchFe_[0] ? chr_[1] : chr_[0]);
-    mapChr4(1, latchFe_[1] ? chr_[3] : chr_[2]);
+    mapChr4(0, latchFe_[0] ? chrReg_[1] : chrReg_[0]);
+    mapChr4(1, latchFe_[1] ? chrReg_[3] : chrReg_[2]);
 }
 
-// --- MMC3 -------------------------------------------------------------------------------------
+// --- MMC3 ----------------------------------------------------------------------------------------
 
 Mmc3Board::Mmc3Board(Cartridge c, Wiring wiring) : BankedBoard(std::move(c)), wiring_(wiring)
 {
     if (wiring_ == Wiring::Tqrom)
         chrRam_.assign(0x2000, 0);
-    powerOn();
 }
 
 void Mmc3Board::reset()
 {
-    select_ = 0;
-    const uint8_t banks[8] = {0, 2, 4, 5, 6, 7, 0, 1};
-    std::copy(std::begin(banks), std::end(banks), bank_);
+    regs_.powerOn();
     ramReadable_ = ramWritable_ = false;  // the script enables the RAM through $A001
     apply();
 }
 
 void Mmc3Board::writeRegister(uint16_t address, uint8_t value)
 {
-    if (address < 0x8000)
-        return;
-    const bool odd = address & 1;
-    switch (address & 0xE000) {
-    case 0x8000:
-        if (odd)
-            bank_[select_ & 7] = value;
-        else
-            select_ = value;
+    if (regs_.write(address, value)) {
         apply();
-        break;
-    case 0xA000:
-        if (odd) {
-            ramReadable_ = (value & 0x80) != 0;
-            ramWritable_ = (value & 0xC0) == 0x80;
-        }
-        break;
-    default:
-        break;  // mirroring and the scanline counter do not touch the memories
+    } else if ((address & 0xE001) == 0xA001) {
+        ramReadable_ = (value & 0x80) != 0;
+        ramWritable_ = (value & 0xC0) == 0x80;
     }
+    // $A000 mirroring and the scanline counter at $C000-$FFFF do not touch the memories.
 }
 
 int Mmc3Board::chrBankAt(int slot) const
 {
-    const int half = (select_ & 0x80) ? slot ^ 4 : slot;
+    const int half = (regs_.select() & 0x80) ? slot ^ 4 : slot;
     if (half < 4)
-        return (bank_[half >> 1] & 0xFE) | (half & 1);
-    return bank_[half - 2];
+        return (regs_.bank(half >> 1) & 0xFE) | (half & 1);
+    return regs_.bank(half - 2);
 }
 
 void Mmc3Board::apply()
 {
-    const int r6 = bank_[6] & 0x3F;
-    const int r7 = bank_[7] & 0x3F;
-    const bool swapped = select_ & 0x40;
+    const int r6 = regs_.bank(6) & 0x3F;
+    const int r7 = regs_.bank(7) & 0x3F;
+    const bool swapped = regs_.select() & 0x40;
     mapPrg8(0, swapped ? -2 : r6);
     mapPrg8(1, r7);
     mapPrg8(2, swapped ? r6 : -2);
@@ -223,7 +207,7 @@ void Mmc3Board::ppuWrite(uint16_t address, uint8_t value)
         BankedBoard::ppuWrite(address, value);
 }
 
-// --- MMC5 -------------------------------------------------------------------------------------
+// --- MMC5 ----------------------------------------------------------------------------------------
 
 void Mmc5Board::reset()
 {

@@ -1,27 +1,22 @@
-// Nintendo's boards (NROM lives in nrom.h): discrete latches (UxROM, CNROM, AxROM, GxROM) and the MMC1-MMC5 families.
+// Nintendo's boards (NROM lives in nrom.h): discrete latches (UxROM, UN1ROM, CNROM, AxROM, BNROM,
+// GxROM) and the MMC1-MMC5 families.
 // The discrete latches have bus conflicts unless a board says otherwise.
 #pragma once
 
+#include "devsim/bank_select_registers.h"
 #include "devsim/banked_board.h"
+#include "devsim/discrete_latch_board.h"
 
 namespace devsim {
 
 // UxROM (2): a 16 KB bank at $8000, the last bank fixed at $C000. Mapper 180 fixes the first bank
 // at $8000 and switches $C000 instead.
-class UxromBoard : public BankedBoard {
+class UxromBoard : public DiscreteLatchBoard {
 public:
-    UxromBoard(Cartridge c, bool switchUpperHalf) : BankedBoard(std::move(c)), upper_(switchUpperHalf) { powerOn(); }
+    UxromBoard(Cartridge c, bool switchUpperHalf) : DiscreteLatchBoard(std::move(c)), upper_(switchUpperHalf) {}
 
 protected:
-    void reset() override { select(0); }
-    void writeRegister(uint16_t address, uint8_t value) override
-    {
-        if (address >= 0x8000)
-            select(withBusConflict(address, value));
-    }
-
-private:
-    void select(uint8_t value)
+    void latch(uint8_t value) override
     {
         mapChr8(0);
         if (upper_) {
@@ -32,13 +27,24 @@ private:
             mapPrg16(1, -1);
         }
     }
+
+private:
     bool upper_;
+};
+
+// UN1ROM (94): PRG bits 2-4 select the 16 KB bank at $8000, the last bank fixed at $C000; CHR RAM.
+class Un1romBoard : public DiscreteLatchBoard {
+public:
+    explicit Un1romBoard(Cartridge c) : DiscreteLatchBoard(std::move(c)) {}
+
+protected:
+    void latch(uint8_t value) override { mapSwitchedLowHalf((value >> 2) & 7, 0); }
 };
 
 // CNROM (3): an 8 KB CHR bank chosen by writes to $8000-$FFFF.
 class CnromBoard : public BankedBoard {
 public:
-    explicit CnromBoard(Cartridge c) : BankedBoard(std::move(c)) { powerOn(); }
+    explicit CnromBoard(Cartridge c) : BankedBoard(std::move(c)) {}
 
 protected:
     void reset() override
@@ -58,7 +64,7 @@ protected:
 // where a read sees the low byte of its address. Bits 4-5 drive the security diodes.
 class CnromChipSelectBoard : public BankedBoard {
 public:
-    CnromChipSelectBoard(Cartridge c, uint8_t enable) : BankedBoard(std::move(c)), enable_(enable) { powerOn(); }
+    CnromChipSelectBoard(Cartridge c, uint8_t enable) : BankedBoard(std::move(c)), enable_(enable) {}
 
     uint8_t ppuRead(uint16_t address) override
     {
@@ -89,7 +95,7 @@ private:
 // conflicts; ANROM's 74HC02 and AOROM's positive-enable ROMs keep the ROM off the bus while writing.
 class AxromBoard : public BankedBoard {
 public:
-    AxromBoard(Cartridge c, bool busConflicts) : BankedBoard(std::move(c)), busConflicts_(busConflicts) { powerOn(); }
+    AxromBoard(Cartridge c, bool busConflicts) : BankedBoard(std::move(c)), busConflicts_(busConflicts) {}
 
 protected:
     void reset() override
@@ -107,10 +113,24 @@ private:
     bool busConflicts_;
 };
 
+// BNROM (34): the latch selects the 32 KB PRG bank; 8 KB of CHR RAM, not banked.
+class BnromBoard : public DiscreteLatchBoard {
+public:
+    explicit BnromBoard(Cartridge c) : DiscreteLatchBoard(std::move(c)) {}
+
+protected:
+    void reset() override
+    {
+        DiscreteLatchBoard::reset();
+        mapChr8(0);
+    }
+    void latch(uint8_t value) override { mapPrg32(value); }
+};
+
 // GxROM (66): PRG 32 KB bank in bits 4-5, CHR 8 KB bank in bits 0-1.
 class GxromBoard : public BankedBoard {
 public:
-    explicit GxromBoard(Cartridge c) : BankedBoard(std::move(c)) { powerOn(); }
+    explicit GxromBoard(Cartridge c) : BankedBoard(std::move(c)) {}
 
 protected:
     void reset() override
@@ -133,7 +153,7 @@ protected:
 // select the RAM bank; on CHR RAM boards up to 256 KB (SNROM) bit 4 disables the RAM.
 class Mmc1Board : public BankedBoard {
 public:
-    explicit Mmc1Board(Cartridge c) : BankedBoard(std::move(c)) { powerOn(); }
+    explicit Mmc1Board(Cartridge c) : BankedBoard(std::move(c)) {}
 
 protected:
     void reset() override;
@@ -156,7 +176,7 @@ private:
 // MMC2 (9) and MMC4 (10): CHR banks that switch when the PPU fetches the tiles $FD or $FE.
 class Mmc2Board : public BankedBoard {
 public:
-    Mmc2Board(Cartridge c, bool mmc4) : BankedBoard(std::move(c)), mmc4_(mmc4) { powerOn(); }
+    Mmc2Board(Cartridge c, bool mmc4) : BankedBoard(std::move(c)), mmc4_(mmc4) {}
 
 protected:
     void reset() override;
@@ -167,8 +187,8 @@ private:
     void apply();
 
     bool mmc4_;
-    uint8_t prg_ = 0;
-    uint8_t chr_[4] = {};  // $0000 FD, $0000 FE, $1000 FD, $1000 FE
+    uint8_t prgReg_ = 0;
+    uint8_t chrReg_[4] = {};  // $0000 FD, $0000 FE, $1000 FD, $1000 FE
     bool latchFe_[2] = {true, true};
 };
 
@@ -191,8 +211,7 @@ private:
     int chrBankAt(int slot) const;
 
     Wiring wiring_;
-    uint8_t select_ = 0;
-    uint8_t bank_[8] = {0, 2, 4, 5, 6, 7, 0, 1};
+    BankSelectRegisters regs_;
     std::vector<uint8_t> chrRam_;
 };
 
@@ -200,7 +219,7 @@ private:
 // bit of $5114-$5116, CHR in modes 0-3 through $5120-$512B with $5130 as the upper bits.
 class Mmc5Board : public BankedBoard {
 public:
-    explicit Mmc5Board(Cartridge c) : BankedBoard(std::move(c)) { powerOn(); }
+    explicit Mmc5Board(Cartridge c) : BankedBoard(std::move(c)) {}
 
     uint8_t cpuRead(uint16_t address) override;
     void cpuWrite(uint16_t address, uint8_t value) override;

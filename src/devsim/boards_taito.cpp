@@ -80,7 +80,7 @@ void TaitoX1005Board::cpuWrite(uint16_t address, uint8_t value)
 
 void TaitoX1017Board::reset()
 {
-    for (uint8_t& bank : chr_)
+    for (uint8_t& bank : chrReg_)
         bank = 0;
     swapped_ = false;
     for (bool& open : ramOpen_)
@@ -94,10 +94,10 @@ void TaitoX1017Board::reset()
 void TaitoX1017Board::applyChr()
 {
     const int half = swapped_ ? 4 : 0;  // the 2 KB banks' pattern table
-    mapChr2(half / 2, chr_[0] >> 1);
-    mapChr2(half / 2 + 1, chr_[1] >> 1);
+    mapChr2(half / 2, chrReg_[0] >> 1);
+    mapChr2(half / 2 + 1, chrReg_[1] >> 1);
     for (int i = 0; i < 4; ++i)
-        mapChr1((4 - half) + i, chr_[2 + i]);
+        mapChr1((4 - half) + i, chrReg_[2 + i]);
 }
 
 int TaitoX1017Board::ramPart(uint16_t address) const
@@ -129,7 +129,7 @@ void TaitoX1017Board::cpuWrite(uint16_t address, uint8_t value)
     case 0x7EF2:
     case 0x7EF3:
     case 0x7EF4:
-    case 0x7EF5: chr_[address - 0x7EF0] = value; applyChr(); break;
+    case 0x7EF5: chrReg_[address - 0x7EF0] = value; applyChr(); break;
     case 0x7EF6: swapped_ = (value & 0x02) != 0; applyChr(); break;
     case 0x7EF7: ramOpen_[0] = value == 0xCA; break;
     case 0x7EF8: ramOpen_[1] = value == 0x69; break;

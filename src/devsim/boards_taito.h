@@ -10,7 +10,7 @@ namespace devsim {
 // $E000 and adds a scanline counter at $C000, neither of which touches the memories.
 class TaitoTc0190Board : public BankedBoard {
 public:
-    explicit TaitoTc0190Board(Cartridge c) : BankedBoard(std::move(c)) { powerOn(); }
+    explicit TaitoTc0190Board(Cartridge c) : BankedBoard(std::move(c)) {}
 
 protected:
     void reset() override;
@@ -21,10 +21,7 @@ protected:
 // twice), opened by writing $A3 to $7EF8. On 207 bit 7 of the 2 KB CHR registers is mirroring.
 class TaitoX1005Board : public BankedBoard {
 public:
-    TaitoX1005Board(Cartridge c, bool mirroringInChr) : BankedBoard(std::move(c)), mirroringInChr_(mirroringInChr)
-    {
-        powerOn();
-    }
+    TaitoX1005Board(Cartridge c, bool mirroringInChr) : BankedBoard(std::move(c)), mirroringInChr_(mirroringInChr) {}
 
     uint8_t cpuRead(uint16_t address) override;
     void cpuWrite(uint16_t address, uint8_t value) override;
@@ -45,7 +42,7 @@ private:
 // Pull-downs in the chip make every unanswered read 0.
 class TaitoX1017Board : public BankedBoard {
 public:
-    explicit TaitoX1017Board(Cartridge c) : BankedBoard(std::move(c)) { powerOn(); }
+    explicit TaitoX1017Board(Cartridge c) : BankedBoard(std::move(c)) {}
 
     uint8_t cpuRead(uint16_t address) override;
     void cpuWrite(uint16_t address, uint8_t value) override;
@@ -57,7 +54,7 @@ protected:
 private:
     void applyChr();
     int ramPart(uint16_t address) const;
-    uint8_t chr_[6] = {};
+    uint8_t chrReg_[6] = {};
     bool swapped_ = false;
     bool ramOpen_[3] = {};
 };

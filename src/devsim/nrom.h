@@ -10,7 +10,7 @@ namespace devsim {
 
 class NromBoard : public BankedBoard {
 public:
-    explicit NromBoard(Cartridge cartridge) : BankedBoard(std::move(cartridge)) { powerOn(); }
+    explicit NromBoard(Cartridge cartridge) : BankedBoard(std::move(cartridge)) {}
     NromBoard(std::vector<uint8_t> prg, std::vector<uint8_t> chr, size_t workRamSize = 0, bool battery = true)
         : NromBoard(Cartridge{std::move(prg), std::move(chr), 8192, workRamSize, battery})
     {

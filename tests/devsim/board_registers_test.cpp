@@ -5,6 +5,7 @@
 
 #include "devsim/board_factory.h"
 #include "devsim/boards_namco.h"
+#include "devsim/nrom.h"
 
 namespace {
 
@@ -235,6 +236,19 @@ std::vector<uint8_t> busView(Board& board)
     return view;
 }
 
+// The factory switches its boards on; a board that is only constructed shows its chips unbanked,
+// which is what an NROM board shows at power-on, so NROM may be built directly.
+TEST(BoardRegisters, NromBuiltDirectlyShowsItsPowerOnView)
+{
+    for (size_t prgSize : {size_t{0x4000}, size_t{0x8000}}) {
+        Cartridge cartridge;
+        cartridge.prg = tagged(prgSize);
+        cartridge.chr = tagged(0x2000);
+        NromBoard direct(cartridge);
+        EXPECT_TRUE(busView(direct) == busView(*makeBoard(0, cartridge))) << prgSize;
+    }
+}
+
 // $8010 holds 0x00 in every bank: on a board with bus conflicts the ROM wins every bit and a write of
 // 0xFF there selects nothing new; a board that keeps its ROM off the bus takes it.
 TEST(BoardRegisters, BusConflictsAndTheWriteWithTheRomByte)
@@ -261,6 +275,27 @@ TEST(BoardRegisters, BusConflictsAndTheWriteWithTheRomByte)
         const std::vector<uint8_t> before = busView(*board);
         board->cpuWrite(0x8010, 0xFF);
         EXPECT_EQ(busView(*board) == before, b.conflicts) << "mapper " << b.mapper << " " << b.variant;
+    }
+}
+
+// Boards with 8 KB of unbanked CHR RAM: each pattern table is its own 4 KB, at power-on and after
+// a PRG switch.
+TEST(BoardRegisters, ChrRamKeepsThePatternTablesApart)
+{
+    const std::pair<int, const char*> boards[] = {{2, ""}, {7, "AOROM"}, {34, "BNROM"}, {73, ""},
+                                                  {94, ""}, {97, ""},      {180, ""}};
+    for (const auto& [mapper, variant] : boards) {
+        Cartridge cartridge;
+        cartridge.prg = tagged(0x20000);
+        std::unique_ptr<Board> board = makeBoard(mapper, cartridge, variant);
+        ASSERT_NE(board, nullptr) << mapper;
+        for (int write = 0; write < 2; ++write) {
+            board->ppuWrite(0x0010, 0x11);
+            board->ppuWrite(0x1010, 0x22);
+            EXPECT_EQ(board->ppuRead(0x0010), 0x11) << "mapper " << mapper << " write " << write;
+            EXPECT_EQ(board->ppuRead(0x1010), 0x22) << "mapper " << mapper << " write " << write;
+            board->cpuWrite(0xFFF0, 0xFF);  // the tags' filler: no bus conflict
+        }
     }
 }
 

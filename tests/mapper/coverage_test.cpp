@@ -5,7 +5,7 @@
 #include <fstream>
 #include <string>
 
-#include "verified_mappers.h"
+#include "board_table.h"
 
 namespace {
 
@@ -16,7 +16,7 @@ bool scriptShipped(int mapper)
 
 TEST(Coverage, VerifiedMappersShipTheirScripts)
 {
-    for (int mapper : mapperlist::kVerifiedMappers)
+    for (int mapper : boardtable::verifiedMappers())
         EXPECT_TRUE(scriptShipped(mapper)) << "mapper " << mapper << " is in the board table but has no script";
 }
 

@@ -8,22 +8,14 @@
 #include <QFileInfo>
 #include <QString>
 
+#include "board_table.h"
 #include "devsim/board_factory.h"
 #include "jobs/ines_header.h"
 #include "support/job_fixture.h"
-#include "verified_mappers.h"
 
 namespace {
 
 constexpr size_t KB = 1024;
-
-struct Variant {
-    int mapper;
-    const char* wiring;  // "" for the factory's default
-    std::vector<size_t> prgSizes;
-    std::vector<size_t> chrSizes;  // 0: CHR RAM
-    std::vector<size_t> ramSizes;  // battery work RAM; 0: none
-};
 
 // The boards whose latch sees the written value ANDed with the ROM byte (their models do): their
 // scripts must write each value where the ROM holds it.
@@ -32,80 +24,8 @@ const std::set<int> kBusConflictMappers = {2, 3, 7, 34, 66, 70, 72, 77, 78, 89, 
 // Boards whose script must leave the save RAM locked against writes after a save-RAM job.
 const std::set<int> kRamLockedAfterwards = {1, 4, 5, 118};
 
-// Which sizes each board exists in. The generated images carry 'P' (0x50) at the start of every
-// 1 KB, so a bank number written at $8000 of a bus-conflict board selects the wrong bank.
-const std::vector<Variant>& variants()
-{
-    static const std::vector<Variant> all = {
-        {0, "", {16 * KB, 32 * KB}, {0, 8 * KB}, {0, 8 * KB}},
-        {1, "", {32 * KB, 128 * KB, 256 * KB, 512 * KB}, {0, 16 * KB, 128 * KB}, {0, 8 * KB, 16 * KB, 32 * KB}},
-        {2, "", {64 * KB, 128 * KB, 256 * KB}, {0}, {0}},
-        {3, "", {16 * KB, 32 * KB}, {8 * KB, 16 * KB, 32 * KB}, {0}},
-        {4, "", {32 * KB, 128 * KB, 512 * KB}, {0, 8 * KB, 256 * KB}, {0, 8 * KB}},
-        {5, "", {128 * KB, 1024 * KB}, {0, 128 * KB, 1024 * KB}, {0, 8 * KB, 16 * KB, 32 * KB, 64 * KB}},
-        {7, "", {32 * KB, 128 * KB, 256 * KB}, {0}, {0}},
-        {9, "", {128 * KB}, {128 * KB}, {0}},
-        {10, "", {128 * KB, 256 * KB}, {64 * KB, 128 * KB}, {8 * KB}},
-        {16, "", {128 * KB, 256 * KB}, {128 * KB, 256 * KB}, {0}},
-        {18, "", {128 * KB, 512 * KB}, {128 * KB, 256 * KB}, {0, 8 * KB}},
-        {19, "", {128 * KB, 512 * KB}, {128 * KB, 256 * KB}, {0, 8 * KB}},
-        {21, "", {128 * KB, 256 * KB}, {128 * KB, 256 * KB}, {0, 2 * KB, 8 * KB}},
-        {22, "", {128 * KB}, {128 * KB}, {0}},
-        {23, "", {128 * KB, 256 * KB}, {128 * KB, 256 * KB}, {0, 8 * KB}},
-        {24, "", {256 * KB}, {128 * KB}, {0}},
-        {25, "", {128 * KB, 256 * KB}, {128 * KB, 256 * KB}, {0, 8 * KB}},
-        {26, "", {256 * KB}, {128 * KB, 256 * KB}, {0, 8 * KB}},
-        {32, "", {128 * KB, 256 * KB}, {128 * KB}, {0}},
-        {33, "", {128 * KB, 256 * KB}, {128 * KB, 256 * KB}, {0}},
-        {34, "BNROM", {128 * KB}, {0}, {0}},
-        {34, "NINA-001", {64 * KB}, {64 * KB}, {0}},
-        {48, "", {128 * KB, 256 * KB}, {256 * KB}, {0}},
-        {65, "", {128 * KB, 256 * KB}, {128 * KB, 256 * KB}, {0}},
-        {66, "", {32 * KB, 64 * KB, 128 * KB}, {8 * KB, 16 * KB, 32 * KB}, {0}},
-        {67, "", {128 * KB}, {128 * KB}, {0}},
-        {68, "", {128 * KB, 256 * KB}, {128 * KB, 256 * KB}, {0, 8 * KB}},
-        {69, "", {128 * KB, 256 * KB, 512 * KB}, {128 * KB, 256 * KB}, {0, 8 * KB}},
-        {70, "", {64 * KB, 128 * KB}, {64 * KB, 128 * KB}, {0}},
-        {72, "", {128 * KB}, {128 * KB}, {0}},
-        {73, "", {128 * KB}, {0}, {0}},
-        {75, "", {128 * KB}, {128 * KB}, {0}},
-        {76, "", {128 * KB}, {128 * KB}, {0}},
-        {77, "", {128 * KB}, {32 * KB}, {0}},
-        {78, "", {128 * KB}, {64 * KB, 128 * KB}, {0}},
-        {79, "", {32 * KB, 64 * KB}, {32 * KB, 64 * KB}, {0}},
-        {80, "", {128 * KB, 256 * KB}, {128 * KB, 256 * KB}, {0, 128}},
-        {82, "", {128 * KB}, {128 * KB, 256 * KB}, {5 * KB}},
-        {85, "VRC7a", {512 * KB}, {0}, {8 * KB}},
-        {85, "VRC7b", {256 * KB}, {128 * KB}, {0}},
-        {86, "", {128 * KB}, {64 * KB}, {0}},
-        {87, "", {16 * KB, 32 * KB}, {16 * KB, 32 * KB}, {0}},
-        {88, "", {128 * KB}, {64 * KB, 128 * KB}, {0}},
-        {89, "", {128 * KB}, {128 * KB}, {0}},
-        {92, "", {256 * KB}, {128 * KB}, {0}},
-        {93, "", {128 * KB}, {0}, {0}},
-        {94, "", {128 * KB}, {0}, {0}},
-        {95, "", {128 * KB}, {32 * KB}, {0}},
-        {96, "", {128 * KB}, {0}, {0}},
-        {97, "", {128 * KB, 256 * KB}, {0}, {0}},
-        {113, "", {128 * KB, 256 * KB}, {64 * KB, 128 * KB}, {0}},
-        {118, "", {128 * KB, 512 * KB}, {128 * KB}, {0, 8 * KB}},
-        {119, "", {128 * KB}, {64 * KB}, {0}},
-        {140, "", {64 * KB, 128 * KB}, {32 * KB, 128 * KB}, {0}},
-        {146, "", {32 * KB, 64 * KB}, {32 * KB, 64 * KB}, {0}},
-        {152, "", {128 * KB}, {128 * KB}, {0}},
-        {153, "", {512 * KB}, {0}, {8 * KB}},
-        {154, "", {128 * KB}, {128 * KB}, {0}},
-        {159, "", {128 * KB, 256 * KB}, {128 * KB}, {0}},
-        {180, "", {128 * KB}, {0}, {0}},
-        {184, "", {32 * KB}, {16 * KB, 32 * KB}, {0}},
-        {185, "", {16 * KB, 32 * KB}, {8 * KB}, {0}},
-        {188, "", {128 * KB, 256 * KB}, {0}, {0}},
-        {206, "", {32 * KB, 128 * KB}, {16 * KB, 64 * KB}, {0}},
-        {207, "", {128 * KB, 256 * KB}, {128 * KB}, {0, 128}},
-        {210, "", {128 * KB, 256 * KB}, {128 * KB, 256 * KB}, {0, 2 * KB, 8 * KB}},
-    };
-    return all;
-}
+using boardtable::Variant;
+using boardtable::variants;
 
 struct Case {
     int mapper;
@@ -374,15 +294,16 @@ std::vector<Case> casesWithSaveRam()
     return withRam;
 }
 
-// The coverage report counts the mappers of verified_mappers.h: each must have a row here that proves
-// it, and each row's mapper must be counted.
-TEST(MapperTable, NamesTheVerifiedMappers)
+// Every board the factory builds has rows here, so no model goes without a round trip, and the
+// coverage report counts no mapper that lacks one.
+TEST(MapperTable, CoversEveryBoardModel)
 {
-    std::set<int> rows;
-    for (const Variant& v : variants())
-        rows.insert(v.mapper);
-    const std::set<int> listed(std::begin(mapperlist::kVerifiedMappers), std::end(mapperlist::kVerifiedMappers));
-    EXPECT_EQ(listed, rows);
+    const std::vector<Case> rows = cases();
+    for (int mapper : devsim::modelledMappers())
+        for (const std::string& wiring : devsim::boardVariants(mapper))
+            EXPECT_TRUE(std::any_of(rows.begin(), rows.end(),
+                                    [&](const Case& c) { return c.mapper == mapper && c.wiring == wiring; }))
+                << "mapper " << mapper << " " << wiring << " has no row";
 }
 
 INSTANTIATE_TEST_SUITE_P(Boards, MapperLibrary, ::testing::ValuesIn(cases()), caseName);
