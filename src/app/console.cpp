@@ -4,6 +4,7 @@
 #include <QFont>
 #include <QPalette>
 #include <QTextCursor>
+#include <QTextDocument>
 
 const char* const kSeparator = "<hr><br>";
 
@@ -19,6 +20,7 @@ void setUpConsole(Console* console)
     palette.setColor(QPalette::All, QPalette::Base, QColor(112, 146, 190));
     console->setPalette(palette);
     console->setFont(QFont(QStringLiteral("Courier"), 9));
+    console->document()->setMaximumBlockCount(kConsoleMaxBlocks);
 }
 
 void appendToConsole(Console* console, const QString& text)

@@ -11,7 +11,12 @@ public:
     ~Console() override;
 };
 
-// Both tabs dress their console the same way: width, read-only, blue-grey background, Courier 9.
+// The most paragraphs a console keeps; the oldest go first. A job that logs without end must
+// neither grow the program's memory nor slow the window down.
+constexpr int kConsoleMaxBlocks = 10000;
+
+// Both tabs dress their console the same way: width, read-only, blue-grey background, Courier 9,
+// and at most kConsoleMaxBlocks paragraphs.
 void setUpConsole(Console* console);
 // Appends one paragraph (rich text when it looks like it) and keeps the newest line in view.
 void appendToConsole(Console* console, const QString& text);

@@ -84,16 +84,28 @@ MainTab::MainTab(QWidget* parent) : QWidget(parent)
 
 MainTab::~MainTab()
 {
-    // The worker has no parent. A job still running when the window goes is cancelled and stops
-    // at its next device access, so that no thread outlives its object.
-    worker->canceled();
-    if (!worker->wait(kJobStopWaitMs)) {
+    // The worker has no parent, and no thread may outlive its object.
+    if (!stopJob()) {
         // A device read that never returns holds the worker; the program ends without it. The
         // result file is written only after the last device access, so none is left half-done.
         std::fprintf(stderr, "cartovex: the job did not stop within %d s; ending the program\n", kJobStopWaitMs / 1000);
         std::_Exit(1);
     }
     delete worker;
+}
+
+bool MainTab::jobRunning() const
+{
+    return worker->isRunning();
+}
+
+bool MainTab::stopJob()
+{
+    // A flag raised with no job running would be left standing.
+    if (!worker->isRunning())
+        return true;
+    worker->canceled();
+    return worker->wait(kJobStopWaitMs);
 }
 
 void MainTab::push_info()

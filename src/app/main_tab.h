@@ -24,6 +24,11 @@ public:
     // Fills the job record for a job on fileName; false when the job must not start (the reason,
     // if any, is in the console). Waits for a previous job's thread that is still returning.
     bool prepareJob(QString fileName, JobOperation operation);
+    // Whether a job's worker is running now.
+    bool jobRunning() const;
+    // Cancels a running job and waits for its worker, which stops at its next device access;
+    // false when it did not stop in time.
+    bool stopJob();
 
     Settings* settings;
     Console* console;

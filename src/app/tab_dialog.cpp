@@ -1,5 +1,7 @@
 #include "app/tab_dialog.h"
 
+#include <QApplication>
+#include <QMessageBox>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -24,4 +26,33 @@ TabDialog::TabDialog(QWidget* parent) : QDialog(parent)
     auto* layout = new QVBoxLayout;
     layout->addWidget(tabWidget);
     setLayout(layout);
+}
+
+void TabDialog::reject()
+{
+    // QDialog's closeEvent calls reject() and keeps the window when it is still shown, so the
+    // close button comes here as well as Escape.
+    auto* mainTab = qobject_cast<MainTab*>(tabWidget->widget(0));
+    if (mainTab && mainTab->jobRunning()) {
+        if (!closingDuringJobAgreed())
+            return;
+        // The job stops at its next device access, normally at once. One that does not stop in
+        // time is left to the page's destructor.
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        mainTab->stopJob();
+        QApplication::restoreOverrideCursor();
+    }
+    QDialog::reject();
+}
+
+bool TabDialog::closingDuringJobAgreed()
+{
+    QMessageBox question(QMessageBox::Warning, windowTitle(),
+                         tr("A job is running. Closing cancels it; a cartridge being flashed or a save "
+                            "being written to it is left incomplete, and a file being read is not "
+                            "written. Close anyway?"),
+                         QMessageBox::Yes | QMessageBox::No, this);
+    question.setDefaultButton(QMessageBox::No);
+    question.setEscapeButton(QMessageBox::No);
+    return question.exec() == QMessageBox::Yes;
 }
