@@ -27,8 +27,11 @@ using apptest::consoleLines;
 
 namespace {
 
-const char* const kNromScript = "function cpu_dump(d, size, crc) { cpu_read(d, 0x8000, size); }\n"
-                                "function ppu_dump(d, size, crc) { ppu_read(d, 0x0000, size); }\n";
+const char* const kNromScript = "function cpu_dump(d, size, crc) { cpu_read(d, 0x8000, size); }\n";
+// Reads PRG in small pieces: one device access each, so that a slow reader makes a long job that
+// a cancel still stops at once.
+const char* const kSlowNromScript =
+    "function cpu_dump(d, size, crc) { for (local a = 0; a < size; a += 64) cpu_read(d, 0x8000 + a, 64); }\n";
 
 // Answers the next question box with reply from inside its own event loop, and keeps what it
 // looked like. Stops looking when it goes.
@@ -126,6 +129,12 @@ class WindowCloseTest : public QObject {
     std::unique_ptr<testsupport::TempDir> folder;
     QString out;
 
+    void writeScript(const char* text)
+    {
+        QFile script(QString::fromStdString(folder->path()) + "/mapper/0.nut");
+        QVERIFY(script.open(QIODevice::WriteOnly) && script.write(text) > 0);
+    }
+
 private slots:
     void initTestCase() { QApplication::setQuitOnLastWindowClosed(false); }
 
@@ -133,9 +142,6 @@ private slots:
     {
         folder = std::make_unique<testsupport::TempDir>();
         folder->makeDir("mapper");
-        QFile script(QString::fromStdString(folder->path()) + "/mapper/0.nut");
-        QVERIFY(script.open(QIODevice::WriteOnly) && script.write(kNromScript) > 0);
-        script.close();
         setProgramFolderForTesting(QString::fromStdString(folder->path()));
         out = QString::fromStdString(folder->path()) + "/game.nes";
     }
@@ -160,15 +166,15 @@ private slots:
     {
         QFETCH(QString, how);
         QFETCH(bool, agree);
-        // Each window read takes 300 ms: the dump runs for minutes unless it is cancelled.
-        auto reader = apptest::nromReader(testsupport::patternBytes(32768, 5), testsupport::patternBytes(8192, 6));
-        auto watch = std::make_shared<ScriptWatch>(std::make_shared<apptest::FadingReader>(reader, 1000000, 300));
+        // 512 reads of 100 ms each: the dump runs for a minute unless it is cancelled.
+        writeScript(kSlowNromScript);
+        auto reader = apptest::nromReader(testsupport::patternBytes(32768, 5));
+        auto watch = std::make_shared<ScriptWatch>(std::make_shared<apptest::FadingReader>(reader, 1000000, 100));
         apptest::DriveF drive(watch);
         TabDialog dialog;
         dialog.show();
         MainTab& tab = mainTabOf(dialog);
         tab.settings->setPrgSizeBytes(32768);
-        tab.settings->setChrSizeBytes(8192);
         startDump(tab, out, *watch);
         QVERIFY(tab.worker->isRunning());
 
@@ -184,7 +190,7 @@ private slots:
         QCOMPARE(seen.escapeButton, QMessageBox::No);
         if (!agree) {
             QVERIFY(dialog.isVisible());
-            QVERIFY(tab.worker->isRunning());
+            QVERIFY2(tab.worker->isRunning(), qPrintable(consoleLines(tab.console).join(" | ")));
             QVERIFY(!tab.dumpButton->isEnabled());
             QVERIFY(tab.stopJob());
             return;
@@ -193,7 +199,7 @@ private slots:
         QVERIFY(!dialog.isVisible());
         QVERIFY(!tab.worker->isRunning());
         QVERIFY(timer.elapsed() < 3000);
-        QTRY_VERIFY(consoleLines(tab.console).contains(">Operation failure."));
+        QTRY_VERIFY2(consoleLines(tab.console).contains(">Operation failure."), qPrintable(consoleLines(tab.console).join(" | ")));
         QVERIFY(consoleLines(tab.console).contains("The job was cancelled; no file was written."));
         QCOMPARE(QDir(QString::fromStdString(folder->path())).entryList({"game.nes*"}, QDir::Files), QStringList());
     }
@@ -212,6 +218,7 @@ private slots:
     {
         QFETCH(QString, how);
         QFETCH(bool, jobBefore);
+        writeScript(kNromScript);
         auto watch = std::make_shared<ScriptWatch>(apptest::nromReader(testsupport::patternBytes(32768, 5)));
         apptest::DriveF drive(watch);
         TabDialog dialog;
