@@ -56,6 +56,11 @@ TimeBoxOutcome runTimeBoxed(const std::function<std::string()>& work, uint32_t m
     }
     if (child == 0) {
         ::close(pipeFds[0]);
+        // A child that cannot die yet must not hold the caller's output open: whoever reads it
+        // would wait for its end as long.
+        const int nothing = ::open("/dev/null", O_RDWR);
+        for (int fd = STDIN_FILENO; nothing >= 0 && fd <= STDERR_FILENO; ++fd)
+            ::dup2(nothing, fd);
         writeAll(pipeFds[1], work());
         // No exit handlers, no flushing of the caller's buffered output a second time.
         ::_exit(0);
