@@ -5,11 +5,13 @@
 #include <cstring>
 #include <memory>
 #include <new>
+#include <type_traits>
 
 #include "device/bus_operations.h"
 #include "device/command_sector.h"
 #include "device/payload_cipher.h"
 #include "platform/files.h"
+#include "platform/time_box.h"
 #include "platform/volume_lock.h"
 #include "platform/volumes.h"
 
@@ -134,6 +136,41 @@ void setAccessCounter(std::atomic<uint32_t>* counter)
 platform::File* openOnReader(const std::string& path, platform::OpenMode mode)
 {
     return openDeviceFile(path, mode);
+}
+
+ProbeAnswer probeDriveTimeBoxed(char letter, uint32_t milliseconds)
+{
+    // What the child's probe leaves in the link's state, carried back to this process.
+    struct Learned {
+        uint8_t answered;
+        uint8_t identity[kIdentitySize];
+        platform::VolumeId volume;
+    };
+    static_assert(std::is_trivially_copyable<Learned>::value, "sent as bytes");
+    const auto probe = [letter] {
+        Learned learned{};
+        learned.answered = probeDrive(letter) ? 1 : 0;
+        std::memcpy(learned.identity, currentIdentityBlock, sizeof learned.identity);
+        learned.volume = currentVolume;
+        return std::string(reinterpret_cast<const char*>(&learned), sizeof learned);
+    };
+    std::string bytes;
+    const platform::TimeBoxOutcome outcome = platform::runTimeBoxed(probe, milliseconds, &bytes);
+    if (outcome == platform::TimeBoxOutcome::NotStarted)
+        return probeDrive(letter) ? ProbeAnswer::Reader : ProbeAnswer::NotReader;
+    currentDriveLetter = letter;
+    if (outcome == platform::TimeBoxOutcome::TimedOut)
+        return ProbeAnswer::NoAnswer;
+    if (bytes.size() != sizeof(Learned))
+        return ProbeAnswer::NotReader;  // the child died before it answered
+    Learned learned;
+    std::memcpy(&learned, bytes.data(), sizeof learned);
+    currentVolume = learned.volume;
+    if (!learned.answered)
+        return ProbeAnswer::NotReader;
+    std::memcpy(currentIdentityBlock, learned.identity, sizeof currentIdentityBlock);
+    currentVolumeKnown = true;
+    return ProbeAnswer::Reader;
 }
 
 bool lockReader()

@@ -57,6 +57,16 @@ void setAccessCounter(std::atomic<uint32_t>* counter);
 // is recorded as the link's fault. For accesses carried out on behalf of another process.
 platform::File* openOnReader(const std::string& path, platform::OpenMode mode);
 
+enum class ProbeAnswer {
+    Reader,     // the drive holds the reader's files and they answered
+    NotReader,  // the drive is no removable one, or its status file cannot be read
+    NoAnswer,   // the drive's volume did not answer in time
+};
+// probeDrive, given up after the time: a volume whose server stopped answering holds up a child
+// process only. The link's state is then as probeDrive leaves it, or, without an answer, as after a
+// probe that found nothing.
+ProbeAnswer probeDriveTimeBoxed(char letter, uint32_t milliseconds);
+
 // One program at a time on a reader: an exclusive hold on the known volume, shared with every
 // other program on this machine. true when this program holds it (now or already); false when
 // another one does. Released by unlockReader(), or when the program ends.

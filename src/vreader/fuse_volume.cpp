@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <dirent.h>
 #include <fcntl.h>
 #include <fstream>
 #include <mutex>
@@ -334,6 +335,56 @@ void detachMount(const std::string& path)
     }
 }
 
+// A FUSE mount may cover a file or a folder's contents; the reader's drive is an empty folder only,
+// so that nothing of the user's is hidden under it.
+bool checkMountPoint(const std::string& path, std::string* error)
+{
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) {
+        *error = "cannot mount on " + path + ": " + std::strerror(errno);
+        return false;
+    }
+    if (!S_ISDIR(st.st_mode)) {
+        *error = "cannot mount on " + path + ": it is not a folder";
+        return false;
+    }
+    DIR* folder = ::opendir(path.c_str());
+    if (!folder) {
+        *error = "cannot mount on " + path + ": " + std::strerror(errno);
+        return false;
+    }
+    bool empty = true;
+    while (const dirent* entry = ::readdir(folder)) {
+        if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0) {
+            empty = false;
+            break;
+        }
+    }
+    ::closedir(folder);
+    if (!empty)
+        *error = "cannot mount on " + path + ": the folder is not empty";
+    return empty;
+}
+
+// Interrupts the loop's read of the FUSE device; the handler itself has nothing to do.
+constexpr int kWakeSignal = SIGUSR2;
+
+void installWakeHandler()
+{
+    static std::once_flag once;
+    std::call_once(once, [] {
+        struct sigaction action {};
+        sigaction(kWakeSignal, nullptr, &action);
+        if (action.sa_handler != SIG_DFL && action.sa_handler != SIG_IGN)
+            return;  // the program's own handler interrupts the read as well
+        action = {};
+        action.sa_handler = [](int) {};
+        sigemptyset(&action.sa_mask);
+        action.sa_flags = 0;  // no SA_RESTART: the read must fail with EINTR
+        sigaction(kWakeSignal, &action, nullptr);
+    });
+}
+
 fuse_operations operations()
 {
     fuse_operations ops{};
@@ -373,6 +424,8 @@ bool FuseVolume::mount(const std::string& mountPoint, const MountOptions& option
         *error = "already mounted at " + mountPoint_;
         return false;
     }
+    if (!checkMountPoint(mountPoint, error))
+        return false;
     std::vector<std::string> words = {"cartovex-vreader", "-o", "fsname=cartovex,subtype=cartovex-vreader"};
     if (options.allowOther) {
         words.push_back("-o");
@@ -433,6 +486,7 @@ sigset_t FuseVolume::stopSignals()
 void FuseVolume::start()
 {
     if (fuse_ && !loop_.joinable()) {
+        installWakeHandler();
         stopping_ = false;
         loopEnded_ = false;
         gaveUp_ = false;
@@ -446,6 +500,11 @@ void FuseVolume::runLoop()
     // Failures in a row, each within a second of the one before, after which serving gives up.
     constexpr int kFailuresToGiveUp = 100;
     int failures = 0;
+    // unmount() wakes this thread with the signal whatever the mask it was started with.
+    sigset_t wake;
+    sigemptyset(&wake);
+    sigaddset(&wake, kWakeSignal);
+    pthread_sigmask(SIG_UNBLOCK, &wake, nullptr);
     for (;;) {
         const Clock::time_point began = Clock::now();
         const int result = fuse_loop(fuse_);
@@ -480,11 +539,23 @@ void FuseVolume::unmount()
         return;
     stopping_ = true;
     const bool ended = connectionEnded(fuse_);
-    // Detaching the mount ends the kernel's connection, which ends a loop blocked on it.
     fuse_exit(fuse_);
     fuse_unmount(fuse_);
-    if (loop_.joinable())
+    // Detaching the mount ends the kernel's connection, which ends a loop blocked on it, but only
+    // when no other mount namespace holds a copy of the mount (a service with a private /tmp, a
+    // container, unshare -m): then the read of the device waits on. Interrupted, libfuse sees that
+    // it was asked to exit; the signal is sent again in case it came before the read began. Once the
+    // loop has let go of the device, the kernel ends the connection for the copies too.
+    if (loop_.joinable()) {
+        const auto grace = std::chrono::steady_clock::now() + std::chrono::milliseconds(200);
+        while (!loopEnded_ && std::chrono::steady_clock::now() < grace)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        while (!loopEnded_) {
+            pthread_kill(loop_.native_handle(), kWakeSignal);
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
         loop_.join();
+    }
     fuse_destroy(fuse_);
     fuse_ = nullptr;
     // libfuse does not unmount once the connection has ended, so a connection the kernel aborted

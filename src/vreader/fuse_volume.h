@@ -27,7 +27,7 @@ public:
     FuseVolume(const FuseVolume&) = delete;
     FuseVolume& operator=(const FuseVolume&) = delete;
 
-    // false with a reason in error when the folder cannot be mounted.
+    // false with a reason in error when the folder cannot be mounted; it must be an empty folder.
     bool mount(const std::string& mountPoint, const MountOptions& options, std::string* error);
     // Serves requests until SIGINT or SIGTERM, or an unmount from outside, then unmounts. Block
     // stopSignals() in the whole process before mount() (before any thread starts): serve() takes
@@ -37,8 +37,11 @@ public:
     // the connection.
     bool serve();
     static sigset_t stopSignals();
-    // Serves requests on a thread of its own until unmount() (tests and benchmarks).
+    // Serves requests on a thread of its own until unmount() (tests and benchmarks). The thread
+    // takes SIGUSR2, which unmount() sends it; a handler the process has for it must not restart
+    // system calls (without one, start() installs a handler that does nothing).
     void start();
+    // Returns once the loop has ended, also when another mount namespace holds a copy of the mount.
     void unmount();
     // The kernel ended the connection (an unmount from outside) or serving gave up.
     bool loopEnded() const { return loopEnded_; }

@@ -17,9 +17,11 @@
 
 namespace testsupport {
 
-inline bool mountedAt(const std::string& folder)
+// Whether a mount sits at folder, in this process's mount namespace or in the one of the mount
+// table given (/proc/PID/mountinfo).
+inline bool mountedAt(const std::string& folder, const std::string& mountTable = "/proc/self/mountinfo")
 {
-    std::ifstream in("/proc/self/mountinfo");
+    std::ifstream in(mountTable);
     std::string line;
     while (std::getline(in, line)) {
         std::istringstream fields(line);

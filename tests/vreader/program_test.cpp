@@ -18,6 +18,7 @@
 
 #include "support/temp_dir.h"
 #include "support/mounted_reader.h"
+#include "support/vreader_process.h"
 
 namespace {
 
@@ -33,77 +34,17 @@ std::vector<uint8_t> nromImageWithBattery(uint32_t seed)
     return image;
 }
 
-// The program run as a child, its stderr in a file.
-class Program {
+class Program : public testsupport::VreaderProcess {
 public:
     Program(const std::vector<std::string>& arguments, const std::string& errorFile)
+        : VreaderProcess(CARTOVEX_VREADER_PROGRAM, arguments, errorFile)
     {
-        std::vector<char*> argv = {const_cast<char*>("cartovex-vreader")};
-        for (const std::string& a : arguments)
-            argv.push_back(const_cast<char*>(a.c_str()));
-        argv.push_back(nullptr);
-        pid_ = fork();
-        if (pid_ == 0) {
-            const int out = ::open("/dev/null", O_WRONLY);
-            const int err = ::open(errorFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-            dup2(out, STDOUT_FILENO);
-            dup2(err, STDERR_FILENO);
-            execv(CARTOVEX_VREADER_PROGRAM, argv.data());
-            _exit(127);
-        }
     }
-    ~Program()
-    {
-        if (pid_ > 0 && !exited_) {
-            kill(pid_, SIGKILL);
-            waitpid(pid_, nullptr, 0);
-        }
-    }
-
-    pid_t pid() const { return pid_; }
-    // The exit status, or -1 when it has not ended within the time (it is then killed).
-    int waitForExit(std::chrono::milliseconds within = 20s)
-    {
-        const auto until = std::chrono::steady_clock::now() + within;
-        int status = 0;
-        while (waitpid(pid_, &status, WNOHANG) == 0) {
-            if (std::chrono::steady_clock::now() > until) {
-                kill(pid_, SIGKILL);
-                waitpid(pid_, &status, 0);
-                exited_ = true;
-                return -1;
-            }
-            std::this_thread::sleep_for(20ms);
-        }
-        exited_ = true;
-        return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-    }
-    bool waitForMount(const std::string& folder)
-    {
-        for (int i = 0; i < 200; ++i) {
-            if (testsupport::mountedAt(folder))
-                return true;
-            int status = 0;
-            if (waitpid(pid_, &status, WNOHANG) == pid_) {
-                exited_ = true;
-                return false;
-            }
-            std::this_thread::sleep_for(50ms);
-        }
-        return false;
-    }
-
-private:
-    pid_t pid_ = -1;
-    bool exited_ = false;
 };
 
 void detach(const std::string& folder)
 {
-    if (geteuid() == 0)
-        ASSERT_EQ(umount2(folder.c_str(), MNT_DETACH), 0) << std::strerror(errno);
-    else
-        ASSERT_EQ(std::system(("fusermount3 -u -z '" + folder + "'").c_str()), 0);
+    testsupport::detachFolder(folder);
 }
 
 std::string fileText(const std::string& path)
