@@ -63,8 +63,8 @@ bool LearnedLock::acquire(const QString& folder, QString* reason)
         }
         if (waited.elapsed() >= waitMs) {
             *reason = QCoreApplication::translate("LearnedDatabase",
-                "another program has been changing the learned cartridges for %n second(s); try again when it "
-                "is done", nullptr, (waitMs + 999) / 1000);
+                "another program is changing the learned cartridges and did not finish in time; try again when it "
+                "is done");
             break;
         }
         const struct timespec pause = {0, 20 * 1000 * 1000};
