@@ -58,7 +58,8 @@ struct DumpKeyHash {
     std::size_t operator()(const DumpKey& k) const
     {
         const uint64_t crcs = (uint64_t{k.prgCrc32} << 32) | k.chrCrc32;
-        return std::hash<uint64_t>()(crcs) ^ std::hash<uint64_t>()((uint64_t(uint32_t(k.prgSize)) << 32) | uint32_t(k.chrSize));
+        const uint64_t sizes = (uint64_t{uint32_t(k.prgSize)} << 32) | uint32_t(k.chrSize);
+        return std::hash<uint64_t>()(crcs) ^ (std::hash<uint64_t>()(sizes) * 31);
     }
 };
 
@@ -78,13 +79,15 @@ KnownDumps knownDumps(const GameTables& tables)
 QString parseLine(const QByteArray& bytes, const KnownDumps& known, RomRow* row)
 {
     if (bytes.size() > kLongestRowLine)
-        return QCoreApplication::translate("LearnedDatabase", "the line is longer than %1 bytes").arg(kLongestRowLine);
+        return QCoreApplication::translate("LearnedDatabase", "the line is longer than %1 bytes")
+            .arg(kLongestRowLine);
     const QString line = QString::fromUtf8(bytes);
     if (line.toUtf8() != bytes)
         return QCoreApplication::translate("LearnedDatabase", "the line is not valid UTF-8");
     const QStringList f = line.split(QLatin1Char('\t'));
     if (f.size() != 9 && f.size() != 10)
-        return QCoreApplication::translate("LearnedDatabase", "expected 9 or 10 tab-separated fields, found %1").arg(f.size());
+        return QCoreApplication::translate("LearnedDatabase", "expected 9 or 10 tab-separated fields, found %1")
+            .arg(f.size());
     if (f[0].trimmed().isEmpty())
         return QCoreApplication::translate("LearnedDatabase", "the title is empty");
     for (QChar c : f[0])
@@ -93,10 +96,17 @@ QString parseLine(const QByteArray& bytes, const KnownDumps& known, RomRow* row)
     static const char* const names[]
         = {"title", "mirroring", "batteryFlag", "prgCrc32", "prgSize", "chrCrc32", "chrSize", "probeKey", "mapper"};
     auto badNumber = [&](int i) {
-        return QCoreApplication::translate("LearnedDatabase", "%1 is not a decimal number: \"%2\"").arg(QLatin1String(names[i]), f[i]);
+        return QCoreApplication::translate("LearnedDatabase", "%1 is not a decimal number: \"%2\"")
+            .arg(QLatin1String(names[i]), f[i]);
     };
-    auto badCrc = [&](int i) { return QCoreApplication::translate("LearnedDatabase", "%1 is not 8 hex digits: \"%2\"").arg(QLatin1String(names[i]), f[i]); };
-    auto outOfRange = [&](int i) { return QCoreApplication::translate("LearnedDatabase", "%1 is out of range: %2").arg(QLatin1String(names[i]), f[i]); };
+    auto badCrc = [&](int i) {
+        return QCoreApplication::translate("LearnedDatabase", "%1 is not 8 hex digits: \"%2\"")
+            .arg(QLatin1String(names[i]), f[i]);
+    };
+    auto outOfRange = [&](int i) {
+        return QCoreApplication::translate("LearnedDatabase", "%1 is out of range: %2")
+            .arg(QLatin1String(names[i]), f[i]);
+    };
     row->title = f[0].toStdU16String();
     if (!decimal(f[1], &row->mirroring))
         return badNumber(1);
@@ -128,7 +138,9 @@ QString parseLine(const QByteArray& bytes, const KnownDumps& known, RomRow* row)
 
     if (known.count({row->prgCrc32, row->chrCrc32, row->prgSize, row->chrSize}))
         return QString();
-    return QCoreApplication::translate("LearnedDatabase", "no known good dump has PRG CRC %1 and CHR CRC %2 with these sizes").arg(f[3].toUpper(), f[5].toUpper());
+    return QCoreApplication::translate(
+        "LearnedDatabase", "no known good dump has PRG CRC %1 and CHR CRC %2 with these sizes")
+        .arg(f[3].toUpper(), f[5].toUpper());
 }
 
 } // namespace
