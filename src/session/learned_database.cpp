@@ -153,9 +153,11 @@ QStringList learnedLoadLines(bool loaded, const QString& error, const std::vecto
                     .arg(learnedRowsPath(), error)};
     if (problems.empty())
         return {};
+    const int count = static_cast<int>(problems.size());
     return {QCoreApplication::translate("LearnedDatabase",
         "%n line(s) of %1 could not be read and are not used; they stay in the file as they are "
-        "(cartovex-cli db list names them).", nullptr, static_cast<int>(problems.size()))
+        "(cartovex-cli db list names them).",
+        nullptr, count)
                 .arg(learnedRowsPath())};
 }
 
