@@ -1,4 +1,6 @@
 // Cartovex: the desktop program for the cartridge reader/writer.
+#include <cstdio>
+
 #include <QApplication>
 #include <QLocale>
 
@@ -19,7 +21,10 @@ int main(int argc, char** argv)
     QApplication::setWindowIcon(appIcon());
     // Cartridges learned from earlier dumps, searched after the built-in rows.
     QString learnedError;
-    loadLearnedRows(&learnedError);
+    std::vector<RowProblem> learnedProblems;
+    const bool learnedLoaded = loadLearnedRows(&learnedError, &learnedProblems);
+    for (const QString& line : learnedLoadLines(learnedLoaded, learnedError, learnedProblems))
+        std::fprintf(stderr, "cartovex: %s\n", line.toLocal8Bit().constData());
 
     TabDialog dialog;
     dialog.show();

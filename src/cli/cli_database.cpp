@@ -3,7 +3,6 @@
 #include <cstdio>
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QFileInfo>
 
 #include "session/learned_database.h"
@@ -56,8 +55,9 @@ int list()
                 .arg(row.chrSize / 1024, 4)
                 .arg(QString::fromStdU16String(row.title)));
     for (const RowProblem& problem : problems)
-        complain(
-            QCoreApplication::translate("CliDatabase", "line %1: %2; left out").arg(problem.line).arg(problem.reason));
+        complain(QCoreApplication::translate("CliDatabase", "line %1: %2; not used, kept in the file as it is")
+                     .arg(problem.line)
+                     .arg(problem.reason));
     say(reach());
     return kSuccess;
 }
@@ -76,12 +76,13 @@ int exportRows(const QString& file)
 
 int importRows(const QString& file)
 {
-    QFile in(file);
-    if (!in.open(QIODevice::ReadOnly)) {
-        complain(QCoreApplication::translate("CliDatabase", "Cannot read %1: %2").arg(file, in.errorString()));
+    QByteArray text;
+    QString error;
+    if (!readRowsFile(file, &text, &error)) {
+        complain(QCoreApplication::translate("CliDatabase", "Cannot read %1: %2").arg(file, error));
         return kJobFailed;
     }
-    const ImportResult result = importLearnedRows(in.readAll());
+    const ImportResult result = importLearnedRows(text);
     for (const RowProblem& problem : result.problems)
         complain(QCoreApplication::translate("CliDatabase", "%1:%2: %3; skipped")
                      .arg(file)

@@ -19,9 +19,6 @@ int main(int argc, char** argv)
     QCoreApplication::setApplicationName(QStringLiteral("cartovex-cli"));
     // The desktop's translation, so that shared events read the same in both programs.
     installTranslation(app, programFolder(), QLocale());
-    // Cartridges learned from earlier dumps, searched after the built-in rows.
-    QString learnedError;
-    loadLearnedRows(&learnedError);
     cli::Request request;
     QString message;
     switch (cli::parseRequest(QCoreApplication::arguments(), &request, &message)) {
@@ -34,5 +31,13 @@ int main(int argc, char** argv)
     case cli::ParseResult::Ok:
         break;
     }
+    // Cartridges learned from earlier dumps, searched after the built-in rows. The db commands
+    // read the file themselves and say what is wrong with it in their own words.
+    QString learnedError;
+    std::vector<RowProblem> learnedProblems;
+    const bool learnedLoaded = loadLearnedRows(&learnedError, &learnedProblems);
+    if (request.command != cli::Command::Database)
+        for (const QString& line : learnedLoadLines(learnedLoaded, learnedError, learnedProblems))
+            std::fprintf(stderr, "cartovex-cli: %s\n", line.toLocal8Bit().constData());
     return cli::runRequest(request);
 }

@@ -1,30 +1,15 @@
 #include "jobs/job_files.h"
 
-#include <cerrno>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QFileInfo>
+
+#include "jobs/printable_path.h"
+#include "jobs/result_target.h"
 
 namespace {
-
-// Read-only by its mode, or on a volume that refuses writes. The mode counts even for root, who
-// could write anyway: a file or folder marked read-only is not ours to replace.
-bool writable(const QByteArray& path, const struct stat& st)
-{
-    return (st.st_mode & 0222) != 0 && ::access(path.constData(), W_OK) == 0;
-}
-
-// The file a save finally replaces: a symbolic link is followed to what it names.
-QString finalTarget(const QString& path)
-{
-    QFileInfo info(path);
-    for (int depth = 0; depth < 40 && info.isSymLink(); ++depth)
-        info.setFile(info.symLinkTarget());
-    return info.filePath();
-}
 
 QString inputFileProblem(const QString& path, int64_t largest)
 {
@@ -33,14 +18,14 @@ QString inputFileProblem(const QString& path, int64_t largest)
     if (path.isEmpty())
         return QCoreApplication::translate("FamicomThread", "No file name was given.");
     if (::stat(name.constData(), &st) != 0)
-        return QCoreApplication::translate("FamicomThread", "%1 does not exist.").arg(path);
+        return QCoreApplication::translate("FamicomThread", "%1 does not exist.").arg(printablePath(path));
     // A FIFO or a device would hang the job, or feed it without end.
     if (!S_ISREG(st.st_mode))
-        return QCoreApplication::translate("FamicomThread", "%1 is not a regular file.").arg(path);
+        return QCoreApplication::translate("FamicomThread", "%1 is not a regular file.").arg(printablePath(path));
     if (st.st_size > largest)
-        return QCoreApplication::translate("FamicomThread", "%1 is larger than any image or save a cartridge holds.").arg(path);
+        return QCoreApplication::translate("FamicomThread", "%1 is larger than any image or save a cartridge holds.").arg(printablePath(path));
     if (::access(name.constData(), R_OK) != 0)
-        return QCoreApplication::translate("FamicomThread", "%1 cannot be read.").arg(path);
+        return QCoreApplication::translate("FamicomThread", "%1 cannot be read.").arg(printablePath(path));
     return {};
 }
 
@@ -48,25 +33,7 @@ QString inputFileProblem(const QString& path, int64_t largest)
 
 QString resultFileProblem(const QString& path)
 {
-    if (path.isEmpty())
-        return QCoreApplication::translate("FamicomThread", "No file name was given.");
-    const QString target = finalTarget(path);
-    const QByteArray name = QFile::encodeName(target);
-    struct stat st;
-    if (::stat(name.constData(), &st) == 0) {
-        if (!S_ISREG(st.st_mode))
-            return QCoreApplication::translate("FamicomThread", "%1 is not a regular file.").arg(path);
-        if (!writable(name, st))
-            return QCoreApplication::translate("FamicomThread", "%1 is read-only.").arg(path);
-    }
-    // The new file is made beside the target and renamed over it.
-    const QString folder = QFileInfo(target).absolutePath();
-    const QByteArray folderName = QFile::encodeName(folder);
-    if (::stat(folderName.constData(), &st) != 0 || !S_ISDIR(st.st_mode))
-        return QCoreApplication::translate("FamicomThread", "The folder %1 does not exist.").arg(folder);
-    if (!writable(folderName, st) || ::access(folderName.constData(), X_OK) != 0)
-        return QCoreApplication::translate("FamicomThread", "The folder %1 is not writable.").arg(folder);
-    return {};
+    return ResultTarget(path).problem();
 }
 
 QString jobFileProblem(JobOperation operation, const QString& path)

@@ -1,23 +1,135 @@
 #include "jobs/result_file.h"
 
-#include <QSaveFile>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/random.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
-#include "jobs/job_files.h"
+#include <QCoreApplication>
+
+#include "jobs/printable_path.h"
+#include "jobs/result_target.h"
+
+namespace {
+
+constexpr int kNameMax = 255;
+constexpr int kSuffixLength = 7;  // '.' and six random letters
+
+// A fresh name beside the target, created here and nowhere else.
+int createBeside(const ResultTarget& target, mode_t mode, QByteArray* name)
+{
+    static const char letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    const QByteArray stem = target.name().left(kNameMax - kSuffixLength);
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        unsigned char random[kSuffixLength - 1];
+        if (::getrandom(random, sizeof random, 0) != static_cast<ssize_t>(sizeof random))
+            return -1;
+        *name = stem + '.';
+        for (unsigned char r : random)
+            *name += letters[r % (sizeof letters - 1)];
+        const int fd = ::openat(target.folder(), name->constData(),
+                                O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+        if (fd >= 0 || errno != EEXIST)
+            return fd;
+    }
+    errno = EEXIST;
+    return -1;
+}
+
+bool writeAll(int fd, const uint8_t* data, int64_t length)
+{
+    while (length > 0) {
+        const ssize_t written = ::write(fd, data, static_cast<size_t>(length));
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written < 0)
+            return false;
+        if (written == 0) {
+            errno = EIO;
+            return false;
+        }
+        data += written;
+        length -= written;
+    }
+    return true;
+}
+
+int syncRetrying(int fd)
+{
+    int result;
+    while ((result = ::fsync(fd)) != 0 && errno == EINTR) {
+    }
+    return result;
+}
+
+// The replacement takes the place of the earlier file in every respect the user set.
+bool takeOwnerAndMode(int fd, const struct stat& earlier)
+{
+    struct stat now;
+    if (::fstat(fd, &now) != 0)
+        return false;
+    if ((now.st_uid != earlier.st_uid || now.st_gid != earlier.st_gid)
+        && ::fchown(fd, earlier.st_uid, earlier.st_gid) != 0)
+        return false;
+    // After fchown, which clears the set-id bits.
+    return ::fchmod(fd, earlier.st_mode & 07777) == 0;
+}
+
+} // namespace
 
 bool saveResultFile(const QString& fileName, const uint8_t* data, int32_t length, QString* reason)
 {
-    // The target may have changed while the job ran.
-    const QString problem = resultFileProblem(fileName);
-    if (!problem.isEmpty()) {
+    // Judged afresh: the target may have changed while the job ran.
+    const ResultTarget target(fileName);
+    if (!target.problem().isEmpty()) {
         if (reason)
-            *reason = problem;
+            *reason = target.problem();
         return false;
     }
-    QSaveFile file(fileName);
-    const bool saved = file.open(QIODevice::WriteOnly)
-                       && (length <= 0 || file.write(reinterpret_cast<const char*>(data), length) == length)
-                       && file.commit();
-    if (!saved && reason)
-        *reason = file.errorString();
-    return saved;
+    auto fail = [&](int error) {
+        if (reason) {
+            const QString shown = printablePath(fileName);
+            const QString why = systemErrorText(error);
+            *reason = target.exists()
+                          ? QCoreApplication::translate("FamicomThread", "%1 cannot be written (%2); the earlier file is kept.")
+                                .arg(shown, why)
+                          : QCoreApplication::translate("FamicomThread", "%1 cannot be written: %2.").arg(shown, why);
+        }
+        return false;
+    };
+    // Private while it is written when it replaces a file; a new one gets 0666 less the umask.
+    QByteArray temporary;
+    const int fd = createBeside(target, target.exists() ? 0600 : 0666, &temporary);
+    if (fd < 0)
+        return fail(errno);
+    bool written = writeAll(fd, data, length > 0 ? length : 0)
+                   && (!target.exists() || takeOwnerAndMode(fd, target.status())) && syncRetrying(fd) == 0;
+    int error = errno;
+    if (::close(fd) != 0 && written) {
+        written = false;
+        error = errno;
+    }
+    if (written && ::renameat(target.folder(), temporary.constData(), target.folder(), target.name().constData()) != 0) {
+        written = false;
+        error = errno;
+    }
+    if (!written) {
+        ::unlinkat(target.folder(), temporary.constData(), 0);
+        return fail(error);
+    }
+    // Until the folder is on disk the rename may be lost; the file is in place, but not surely
+    // kept, so the job does not call it a success. A folder we may not read cannot be synced and
+    // is left to the system.
+    const int folder = ::openat(target.folder(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder < 0 && errno == EACCES)
+        return true;
+    const bool synced = folder >= 0 && syncRetrying(folder) == 0;
+    error = errno;
+    if (folder >= 0)
+        ::close(folder);
+    if (!synced && reason)
+        *reason = QCoreApplication::translate("FamicomThread", "%1 was written, but its folder could not be synced: %2.")
+                      .arg(printablePath(fileName), systemErrorText(error));
+    return synced;
 }

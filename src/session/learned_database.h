@@ -1,5 +1,6 @@
-// The per-user file of romTable rows learned from verified dumps: where it lives, its text format
-// (that of rom_table_added.tsv), loading it into the lookup, adding a row, export and import.
+// The per-user file of romTable rows learned from verified dumps: where it lives, loading it into
+// the lookup, adding a row, export and import. Every change re-reads the file, merges and writes it
+// under a lock shared with other programs, and keeps the lines it cannot read as they are.
 #pragma once
 
 #include <cstdint>
@@ -7,44 +8,35 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include "cartdb/learned_roms.h"
+#include "session/learned_row_text.h"
+
+// Neither the learned file nor a file to import may be larger: a million rows fit with room to
+// spare, and a runaway file is refused rather than read into memory.
+constexpr int64_t kLargestLearnedFile = 128 * 1024 * 1024;
 
 // The file in the application-data location shared by the desktop program and the command line.
 QString learnedRowsPath();
 // Tests point the file elsewhere; an empty path restores the standard one.
 void setLearnedRowsPathForTesting(const QString& path);
 
-struct RowProblem {
-    int line = 0;
-    QString reason; // translated
-};
-
-struct ParsedRows {
-    std::vector<RomRow> rows;
-    std::vector<int> lines; // each row's line number
-    std::vector<RowProblem> problems;
-};
-
-// Reads rows in the romTable text format, checked as the build checks its data files, and each
-// against the title table: a learned row always stands for a known good dump. A bad line is a
-// problem and is skipped; the good ones are kept.
-ParsedRows parseRomRows(const QByteArray& text, const GameTables& tables);
-// The header comment, the column line and one line a row.
-QByteArray formatRomRows(const std::vector<RomRow>& rows, const char* headerComment);
-
 // Replaces the process's learned rows with those in the file; a missing file holds none. Bad lines
-// are left out (see problems). false with error when the file exists but can't be read.
+// are left out (see problems). false with error when the file exists but can't be read (it is no
+// regular file, or too large): the program then works with the built-in rows alone.
 bool loadLearnedRows(QString* error, std::vector<RowProblem>* problems = nullptr);
+// What a program logs after loading: why the file is not used, or how many of its lines are not.
+QStringList learnedLoadLines(bool loaded, const QString& error, const std::vector<RowProblem>& problems);
 
 enum class LearnOutcome {
     Learned,
     KeyKnown, // a built-in or learned row has the key already
-    Failed, // the file could not be written; see error
+    Failed, // the file could not be read or written; see error
 };
 
-// Adds a row to the file (read again first, so rows another process learned meanwhile stay) and to
-// the process's rows.
+// Adds a row to the file (read again under the lock first, so rows another program learned
+// meanwhile stay) and to the process's rows.
 LearnOutcome learnRow(const RomRow& row, QString* error);
 
 struct ImportResult {
@@ -54,6 +46,8 @@ struct ImportResult {
     QString error;
 };
 
+// A file to import, read as the learned file is: a regular file no larger than the limit.
+bool readRowsFile(const QString& fileName, QByteArray* text, QString* error);
 ImportResult importLearnedRows(const QByteArray& text);
-// false with error when the file can't be written.
+// false with error when the learned file can't be read or fileName can't be written.
 bool exportLearnedRows(const QString& fileName, QString* error);
