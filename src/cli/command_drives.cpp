@@ -3,6 +3,7 @@
 
 #include "cli/commands.h"
 #include "device/device_link.h"
+#include "jobs/printable_path.h"
 #include "platform/volumes.h"
 
 namespace cli {
@@ -33,7 +34,7 @@ int listDrives(const Request& request)
         found = found || answers;
         say(QStringLiteral("%1:  %2  %3  removable  %4")
                 .arg(QLatin1Char(drives[i].letter))
-                .arg(QString::fromStdString(drives[i].rootFolder), QString::fromStdString(fileSystems[i]),
+                .arg(printablePath(QString::fromStdString(drives[i].rootFolder)), QString::fromStdString(fileSystems[i]),
                      answers ? QStringLiteral("the reader answers")
                              : QStringLiteral("not the reader (%1 cannot be read at 0x8000)")
                                    .arg(QLatin1String(device::kStatusFile))));
