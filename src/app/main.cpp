@@ -1,5 +1,6 @@
 // Cartovex: the desktop program for the cartridge reader/writer.
 #include <cstdio>
+#include <signal.h>
 
 #include <QApplication>
 #include <QLocale>
@@ -13,6 +14,9 @@
 
 int main(int argc, char** argv)
 {
+    // A write past a file-size limit then fails with EFBIG, which the job reports, instead of the
+    // signal killing the program with a file half written and nothing said.
+    signal(SIGXFSZ, SIG_IGN);
     installFileNameCodec();
     QApplication app(argc, argv);
     // Before any widget exists, so that every widget gets it.

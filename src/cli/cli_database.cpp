@@ -5,8 +5,9 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 
-#include "session/learned_database.h"
 #include "cli/cli_request.h"
+#include "jobs/printable_path.h"
+#include "session/learned_database.h"
 
 namespace cli {
 namespace {
@@ -40,13 +41,14 @@ int list()
     QString error;
     std::vector<RowProblem> problems;
     if (!loadLearnedRows(&error, &problems)) {
-        complain(QCoreApplication::translate("CliDatabase", "Cannot read %1: %2").arg(learnedRowsPath(), error));
+        complain(QCoreApplication::translate("CliDatabase", "Cannot read %1: %2")
+                     .arg(printablePath(learnedRowsPath()), error));
         return kJobFailed;
     }
     const auto& rows = learnedRoms().rows();
     const int count = static_cast<int>(rows.size());
     say(QCoreApplication::translate("CliDatabase", "%n learned cartridge(s) in %1", nullptr, count)
-            .arg(learnedRowsPath()));
+            .arg(printablePath(learnedRowsPath())));
     for (const RomRow& row : rows)
         say(QStringLiteral("%1  mapper %2  PRG %3 K  CHR %4 K  %5")
                 .arg(hex8(row.probeKey))
@@ -66,11 +68,12 @@ int exportRows(const QString& file)
 {
     QString error;
     if (!exportLearnedRows(file, &error)) {
-        complain(QCoreApplication::translate("CliDatabase", "Cannot write %1: %2").arg(file, error));
+        complain(QCoreApplication::translate("CliDatabase", "Cannot write %1: %2").arg(printablePath(file), error));
         return kJobFailed;
     }
     const int count = static_cast<int>(learnedRoms().rows().size());
-    say(QCoreApplication::translate("CliDatabase", "%n learned cartridge(s) written to %1", nullptr, count).arg(file));
+    say(QCoreApplication::translate("CliDatabase", "%n learned cartridge(s) written to %1", nullptr, count)
+            .arg(printablePath(file)));
     return kSuccess;
 }
 
@@ -79,21 +82,23 @@ int importRows(const QString& file)
     QByteArray text;
     QString error;
     if (!readRowsFile(file, &text, &error)) {
-        complain(QCoreApplication::translate("CliDatabase", "Cannot read %1: %2").arg(file, error));
+        complain(QCoreApplication::translate("CliDatabase", "Cannot read %1: %2").arg(printablePath(file), error));
         return kJobFailed;
     }
     const ImportResult result = importLearnedRows(text);
     for (const RowProblem& problem : result.problems)
         complain(QCoreApplication::translate("CliDatabase", "%1:%2: %3; skipped")
-                     .arg(file)
+                     .arg(printablePath(file))
                      .arg(problem.line)
                      .arg(problem.reason));
     if (!result.written) {
         complain(
-            QCoreApplication::translate("CliDatabase", "Cannot write %1: %2").arg(learnedRowsPath(), result.error));
+            QCoreApplication::translate("CliDatabase", "Cannot write %1: %2")
+                .arg(printablePath(learnedRowsPath()), result.error));
         return kJobFailed;
     }
-    say(QCoreApplication::translate("CliDatabase", "%n cartridge(s) learned from %1", nullptr, result.added).arg(file));
+    say(QCoreApplication::translate("CliDatabase", "%n cartridge(s) learned from %1", nullptr, result.added)
+            .arg(printablePath(file)));
     say(reach());
     return kSuccess;
 }

@@ -1,4 +1,5 @@
 #include "cli/commands.h"
+#include "jobs/printable_path.h"
 #include "session/drive_survey.h"
 
 namespace cli {
@@ -26,7 +27,7 @@ int listDrives(const Request& request)
                                                                : QStringLiteral("--drive-root");
         say(QStringLiteral("%1:  %2  %3  removable  %4")
                 .arg(QLatin1Char(drive.letter))
-                .arg(QString::fromStdString(drive.rootFolder), fileSystem, answer));
+                .arg(printablePath(QString::fromStdString(drive.rootFolder)), fileSystem, answer));
     });
     if (drives == 0) {
         say(QStringLiteral("No removable drive is mounted. The reader shows up as one: a volume on a "

@@ -3,10 +3,11 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QTemporaryDir>
 
 #include "cli/commands.h"
+#include "jobs/job_files.h"
+#include "jobs/result_file.h"
 #include "session/outcome_lines.h"
 
 namespace cli {
@@ -18,6 +19,12 @@ int dumpInPasses(JobRun& run, const QString& file)
 {
     const int passes = run.request().passes;
     FamicomThread& worker = run.worker();
+    // The passes read into files of their own; the user's file is judged before the reader is used.
+    const QString problem = jobFileProblem(JobOperation::DumpRom, file);
+    if (!problem.isEmpty()) {
+        say(problem);
+        return kJobFailed;
+    }
     QTemporaryDir folder;
     if (!folder.isValid()) {
         say(passFolderError());
@@ -55,9 +62,9 @@ int dumpInPasses(JobRun& run, const QString& file)
             return kJobFailed;
         }
     }
-    QSaveFile out(file);
-    if (!out.open(QIODevice::WriteOnly) || out.write(reads[0]) != reads[0].size() || !out.commit()) {
-        say(QCoreApplication::translate("FamicomThread", "Save file error."));
+    QString reason;
+    if (!saveResultFile(file, reinterpret_cast<const uint8_t*>(reads[0].constData()), reads[0].size(), &reason)) {
+        say(QCoreApplication::translate("FamicomThread", "Save file error.") + QLatin1Char(' ') + reason);
         say(jobEndMessage(0));
         return kJobFailed;
     }

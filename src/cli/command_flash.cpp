@@ -4,6 +4,7 @@
 
 #include "cli/commands.h"
 #include "jobs/ines_header.h"
+#include "jobs/printable_path.h"
 #include "session/job_preparation.h"
 
 namespace cli {
@@ -14,7 +15,7 @@ int verify(JobRun& run, const QString& imageFile)
 {
     QFile image(imageFile);
     if (!image.open(QIODevice::ReadOnly)) {
-        say(QStringLiteral("Verify: cannot read %1 again.").arg(imageFile));
+        say(QStringLiteral("Verify: cannot read %1 again.").arg(printablePath(imageFile)));
         return kJobFailed;
     }
     const QByteArray wanted = image.readAll();

@@ -23,7 +23,8 @@ QString inputFileProblem(const QString& path, int64_t largest)
     if (!S_ISREG(st.st_mode))
         return QCoreApplication::translate("FamicomThread", "%1 is not a regular file.").arg(printablePath(path));
     if (st.st_size > largest)
-        return QCoreApplication::translate("FamicomThread", "%1 is larger than any image or save a cartridge holds.").arg(printablePath(path));
+        return QCoreApplication::translate("FamicomThread", "%1 is larger than any image or save a cartridge holds.")
+            .arg(printablePath(path));
     if (::access(name.constData(), R_OK) != 0)
         return QCoreApplication::translate("FamicomThread", "%1 cannot be read.").arg(printablePath(path));
     return {};

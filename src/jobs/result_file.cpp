@@ -13,6 +13,11 @@
 
 namespace {
 
+// The worker's texts, in its translation context.
+struct Words {
+    Q_DECLARE_TR_FUNCTIONS(FamicomThread)
+};
+
 constexpr int kNameMax = 255;
 constexpr int kSuffixLength = 7;  // '.' and six random letters
 
@@ -92,9 +97,8 @@ bool saveResultFile(const QString& fileName, const uint8_t* data, int32_t length
             const QString shown = printablePath(fileName);
             const QString why = systemErrorText(error);
             *reason = target.exists()
-                          ? QCoreApplication::translate("FamicomThread", "%1 cannot be written (%2); the earlier file is kept.")
-                                .arg(shown, why)
-                          : QCoreApplication::translate("FamicomThread", "%1 cannot be written: %2.").arg(shown, why);
+                          ? Words::tr("%1 cannot be written (%2); the earlier file is kept.").arg(shown, why)
+                          : Words::tr("%1 cannot be written: %2.").arg(shown, why);
         }
         return false;
     };
@@ -110,26 +114,27 @@ bool saveResultFile(const QString& fileName, const uint8_t* data, int32_t length
         written = false;
         error = errno;
     }
-    if (written && ::renameat(target.folder(), temporary.constData(), target.folder(), target.name().constData()) != 0) {
+    const int folder = target.folder();
+    if (written && ::renameat(folder, temporary.constData(), folder, target.name().constData()) != 0) {
         written = false;
         error = errno;
     }
     if (!written) {
-        ::unlinkat(target.folder(), temporary.constData(), 0);
+        ::unlinkat(folder, temporary.constData(), 0);
         return fail(error);
     }
     // Until the folder is on disk the rename may be lost; the file is in place, but not surely
     // kept, so the job does not call it a success. A folder we may not read cannot be synced and
     // is left to the system.
-    const int folder = ::openat(target.folder(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (folder < 0 && errno == EACCES)
+    const int readable = ::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (readable < 0 && errno == EACCES)
         return true;
-    const bool synced = folder >= 0 && syncRetrying(folder) == 0;
+    const bool synced = readable >= 0 && syncRetrying(readable) == 0;
     error = errno;
-    if (folder >= 0)
-        ::close(folder);
+    if (readable >= 0)
+        ::close(readable);
     if (!synced && reason)
-        *reason = QCoreApplication::translate("FamicomThread", "%1 was written, but its folder could not be synced: %2.")
+        *reason = Words::tr("%1 was written, but its folder could not be synced: %2.")
                       .arg(printablePath(fileName), systemErrorText(error));
     return synced;
 }

@@ -1,6 +1,7 @@
 #include "jobs/result_target.h"
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <unistd.h>
@@ -13,14 +14,20 @@
 
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("FamicomThread", text);
-}
+// The worker's texts, in its translation context.
+struct Words {
+    Q_DECLARE_TR_FUNCTIONS(FamicomThread)
+};
 
 QString shown(const QByteArray& path)
 {
     return printablePath(QFile::decodeName(path));
+}
+
+QString cannotWrite(const QString& path, int error)
+{
+    const QString why = systemErrorText(error);
+    return Words::tr("%1 cannot be written: %2.").arg(printablePath(path), why);
 }
 
 QByteArray joined(const QByteArray& folder, const QByteArray& name)
@@ -61,7 +68,7 @@ bool ResultTarget::walk(const QString& path)
 {
     const QByteArray encoded = QFile::encodeName(path);
     if (encoded.isEmpty()) {
-        problem_ = tr("No file name was given.");
+        problem_ = Words::tr("No file name was given.");
         return false;
     }
     if (encoded.startsWith('/')) {
@@ -73,12 +80,12 @@ bool ResultTarget::walk(const QString& path)
     }
     folder_ = ::open(folderPath_.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
     if (folder_ < 0) {
-        problem_ = tr("The folder %1 does not exist.").arg(shown(folderPath_));
+        problem_ = Words::tr("The folder %1 does not exist.").arg(shown(folderPath_));
         return false;
     }
     // "name/" names a folder, which is never a result.
     if (encoded.endsWith('/')) {
-        problem_ = tr("%1 is not a regular file.").arg(printablePath(path));
+        problem_ = Words::tr("%1 is not a regular file.").arg(printablePath(path));
         return false;
     }
     QList<QByteArray> rest = components(encoded);
@@ -87,7 +94,7 @@ bool ResultTarget::walk(const QString& path)
         const bool last = rest.isEmpty();
         if (part == "." || part == "..") {
             if (last) {
-                problem_ = tr("%1 is not a regular file.").arg(printablePath(path));
+                problem_ = Words::tr("%1 is not a regular file.").arg(printablePath(path));
                 return false;
             }
             if (part == ".." && !enterFolder(part))
@@ -102,9 +109,9 @@ bool ResultTarget::walk(const QString& path)
                 return true;
             }
             if (error == ENOENT) {
-                problem_ = tr("The folder %1 does not exist.").arg(shown(joined(folderPath_, part)));
+                problem_ = Words::tr("The folder %1 does not exist.").arg(shown(joined(folderPath_, part)));
             } else {
-                problem_ = tr("%1 cannot be written: %2.").arg(printablePath(path), systemErrorText(error));
+                problem_ = cannotWrite(path, error);
             }
             return false;
         }
@@ -120,14 +127,14 @@ bool ResultTarget::walk(const QString& path)
             return true;
         }
         if (!S_ISDIR(st.st_mode)) {
-            problem_ = tr("The folder %1 does not exist.").arg(shown(joined(folderPath_, part)));
+            problem_ = Words::tr("The folder %1 does not exist.").arg(shown(joined(folderPath_, part)));
             return false;
         }
         if (!enterFolder(part))
             return false;
     }
     // Only "/" itself, or a chain of links that ends there.
-    problem_ = tr("%1 is not a regular file.").arg(printablePath(path));
+    problem_ = Words::tr("%1 is not a regular file.").arg(printablePath(path));
     return false;
 }
 
@@ -135,8 +142,9 @@ bool ResultTarget::enterFolder(const QByteArray& name)
 {
     const int next = ::openat(folder_, name.constData(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     if (next < 0) {
-        problem_ = tr("The folder %1 cannot be entered: %2.")
-                       .arg(shown(joined(folderPath_, name)), systemErrorText(errno));
+        const int error = errno;
+        problem_ = Words::tr("The folder %1 cannot be entered: %2.")
+                       .arg(shown(joined(folderPath_, name)), systemErrorText(error));
         return false;
     }
     ::close(folder_);
@@ -155,19 +163,21 @@ bool ResultTarget::followLink(const QByteArray& name, const struct stat& link, c
 {
     const QByteArray linkPath = joined(folderPath_, name);
     if (++hops_ > kMaxLinkHops) {
-        problem_ = tr("%1 leads through too many symbolic links, or a loop of them.").arg(printablePath(path));
+        problem_ = Words::tr("%1 leads through too many symbolic links, or a loop of them.")
+                       .arg(printablePath(path));
         return false;
     }
     // The kernel's rule for sticky folders, applied here because the walk follows the links itself:
     // in /tmp and its like, another user's link may lead anywhere the caller can write.
     struct stat folder;
     if (::fstat(folder_, &folder) != 0) {
-        problem_ = tr("%1 cannot be written: %2.").arg(printablePath(path), systemErrorText(errno));
+        problem_ = cannotWrite(path, errno);
         return false;
     }
     const bool shared = (folder.st_mode & S_ISVTX) && (folder.st_mode & S_IWOTH);
     if (shared && link.st_uid != ::geteuid() && link.st_uid != folder.st_uid) {
-        problem_ = tr("%1 is a symbolic link of another user in a folder anyone may write to; it is not followed.")
+        problem_ = Words::tr("%1 is a symbolic link of another user in a folder anyone may write to; it is not "
+                             "followed.")
                        .arg(shown(linkPath));
         return false;
     }
@@ -175,7 +185,7 @@ bool ResultTarget::followLink(const QByteArray& name, const struct stat& link, c
     for (;;) {
         const ssize_t size = ::readlinkat(folder_, name.constData(), target.data(), static_cast<size_t>(target.size()));
         if (size < 0) {
-            problem_ = tr("%1 cannot be written: %2.").arg(printablePath(path), systemErrorText(errno));
+            problem_ = cannotWrite(path, errno);
             return false;
         }
         if (size < target.size()) {
@@ -185,13 +195,13 @@ bool ResultTarget::followLink(const QByteArray& name, const struct stat& link, c
         target.resize(target.size() * 2);
     }
     if (target.isEmpty()) {
-        problem_ = tr("The folder %1 does not exist.").arg(shown(linkPath));
+        problem_ = Words::tr("The folder %1 does not exist.").arg(shown(linkPath));
         return false;
     }
     if (target.startsWith('/')) {
         const int root = ::open("/", O_PATH | O_DIRECTORY | O_CLOEXEC);
         if (root < 0) {
-            problem_ = tr("%1 cannot be written: %2.").arg(printablePath(path), systemErrorText(errno));
+            problem_ = cannotWrite(path, errno);
             return false;
         }
         ::close(folder_);
@@ -213,11 +223,11 @@ void ResultTarget::judgeTarget(const QString& path)
     // not ours to replace. access() adds a volume that refuses writes.
     if (exists_) {
         if (!S_ISREG(status_.st_mode)) {
-            problem_ = tr("%1 is not a regular file.").arg(printablePath(path));
+            problem_ = Words::tr("%1 is not a regular file.").arg(printablePath(path));
             return;
         }
         if ((status_.st_mode & 0222) == 0 || ::faccessat(folder_, name_.constData(), W_OK, 0) != 0) {
-            problem_ = tr("%1 is read-only.").arg(printablePath(path));
+            problem_ = Words::tr("%1 is read-only.").arg(printablePath(path));
             return;
         }
     }
@@ -225,5 +235,5 @@ void ResultTarget::judgeTarget(const QString& path)
     struct stat folder;
     if (::fstat(folder_, &folder) != 0 || (folder.st_mode & 0222) == 0
         || ::faccessat(folder_, ".", W_OK | X_OK, 0) != 0)
-        problem_ = tr("The folder %1 is not writable.").arg(shown(folderPath_));
+        problem_ = Words::tr("The folder %1 is not writable.").arg(shown(folderPath_));
 }

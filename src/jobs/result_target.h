@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 
 // The kernel follows no more links than this in one lookup.

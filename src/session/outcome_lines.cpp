@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 
+#include "jobs/printable_path.h"
 #include "session/dump_check.h"
 
 namespace {
@@ -107,7 +108,7 @@ QString jobStartMessage(JobOperation operation, const QString& fileName)
         caption = Words::tr("Writing save to cartridge from file:");
         break;
     }
-    return caption + QLatin1Char('\n') + fileName;
+    return caption + QLatin1Char('\n') + printablePath(fileName);
 }
 
 QString jobEndMessage(int err)

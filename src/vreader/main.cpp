@@ -30,6 +30,8 @@ int main(int argc, char** argv)
     // process group loses its last parent outside it (a stopped reader whose shell or sudo exits).
     signal(SIGHUP, SIG_IGN);
     signal(SIGPIPE, SIG_IGN);
+    // Its output files then fail with EFBIG past a file-size limit, which it reports.
+    signal(SIGXFSZ, SIG_IGN);
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("cartovex-vreader"));
     QCommandLineParser parser;
