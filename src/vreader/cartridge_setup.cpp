@@ -188,8 +188,10 @@ bool loadCartridge(const CartridgeOptions& options, Cartridge* cartridge, std::s
         bool fits = true;
         std::string chips;
         if (auto* nrom = dynamic_cast<devsim::FlashNromBoard*>(board.get())) {
-            fits = fillMirrored(nrom->prgChip().contents(), rom.prg) && fillMirrored(nrom->chrChip().contents(), rom.chr);
-            chips = kilobytes(nrom->prgChip().size()) + " of PRG and " + kilobytes(nrom->chrChip().size()) + " of CHR flash";
+            fits = fillMirrored(nrom->prgChip().contents(), rom.prg)
+                   && fillMirrored(nrom->chrChip().contents(), rom.chr);
+            chips = kilobytes(nrom->prgChip().size()) + " of PRG and " + kilobytes(nrom->chrChip().size())
+                    + " of CHR flash";
             boardName = "flash NROM";
         } else if (auto* unrom = dynamic_cast<devsim::Unrom512Board*>(board.get())) {
             fits = fillMirrored(unrom->prgChip().contents(), rom.prg);
@@ -197,8 +199,8 @@ bool loadCartridge(const CartridgeOptions& options, Cartridge* cartridge, std::s
             boardName = "UNROM 512";
         }
         if (!fits) {
-            *error = "the image (" + kilobytes(rom.prg.size()) + " of PRG, " + kilobytes(rom.chr.size()) +
-                     " of CHR) does not fit the " + boardName + " cartridge's " + chips;
+            *error = "the image (" + kilobytes(rom.prg.size()) + " of PRG, " + kilobytes(rom.chr.size())
+                     + " of CHR) does not fit the " + boardName + " cartridge's " + chips;
             return false;
         }
     } else {

@@ -84,7 +84,8 @@ TEST_F(PrgFlashOffset, RefusesBytesOutsideThePrg)
         const char* call;
         const char* message;
     } cases[] = {
-        {"prg_flash(d, 0x8000, 16, -1)", "prg_flash: 16 bytes asked at PRG offset -1, past the end of the 16384-byte PRG"},
+        {"prg_flash(d, 0x8000, 16, -1)",
+         "prg_flash: 16 bytes asked at PRG offset -1, past the end of the 16384-byte PRG"},
         {"prg_flash(d, 0x8000, 16, 0x3FF1)",
          "prg_flash: 16 bytes asked at PRG offset 16369, past the end of the 16384-byte PRG"},
         {"prg_flash(d, 0x8000, 16, 0x7FFFFFFFFFFFFFFF)",
@@ -94,7 +95,8 @@ TEST_F(PrgFlashOffset, RefusesBytesOutsideThePrg)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.call);
         reader->clearCommandLog();
-        ASSERT_TRUE(run(QByteArray("try { ") + c.call + "; print(\"say:passed\"); } catch (e) { print(\"say:\" + e); }"));
+        ASSERT_TRUE(
+            run(QByteArray("try { ") + c.call + "; print(\"say:passed\"); } catch (e) { print(\"say:\" + e); }"));
         EXPECT_EQ(job.said(), QStringList{c.message});
         EXPECT_EQ(job.cursor, 16);
         for (const auto& command : reader->commandLog())
