@@ -6,9 +6,10 @@
 //
 // The flash NROM board carries JEDEC flash for both: the PRG chip answers CPU flash writes with its
 // unlock cycles at $D555/$AAAA, the CHR chip answers PPU writes with its unlock cycles at
-// $1555/$0AAA. A 16 KB image is programmed at $C000, where the vectors must land. Every erase starts
-// with the reset command ($F0), so a job that stopped in the middle of a command does not leave the
-// chip waiting for the rest of it.
+// $1555/$0AAA. The PRG chip holds 32 KB: a 16 KB image goes into both halves, as NROM mirrors it, so
+// a game that starts in $8000-$BFFF finds itself there. Every erase starts with the reset command
+// ($F0), so a job that stopped in the middle of a command does not leave the chip waiting for the
+// rest of it.
 dofile(getstackinfos(1).src.slice(0, -"0.nut".len()) + "family/sizes.nut", true);
 
 function cpu_dump(d, size, probe)
@@ -48,6 +49,8 @@ function cpu_flash(d, size, unused)
 {
     require_size("Flash NROM", "PRG", size, 0x4000, 0x8000);
     flash_configure(d, 0xD555, 0xAAAA, 0, 0);
+    if (size == 0x4000)
+        prg_flash(d, 0x8000, size, 0);  // the mirror; the cursor's own pass fills $C000
     prg_flash(d, 0x10000 - size, size);
 }
 

@@ -147,15 +147,17 @@ std::unique_ptr<Board> makeBoard(int mapper, Cartridge cartridge, const std::str
     return nullptr;
 }
 
-std::unique_ptr<Board> makeFlashBoard(int mapper, size_t prgSize, size_t chrSize, std::shared_ptr<SimClock> clock,
-                                      uint64_t eraseMs)
+std::unique_ptr<Board> makeFlashBoard(int mapper, size_t prgSize, std::shared_ptr<SimClock> clock, uint64_t eraseMs)
 {
     std::unique_ptr<Board> board;
-    if (mapper == 0)
-        board = std::make_unique<FlashNromBoard>(std::move(clock), eraseMs, prgSize ? prgSize : 0x8000,
-                                                 chrSize ? chrSize : 0x2000);
-    else if (mapper == 30)
-        board = std::make_unique<Unrom512Board>(std::move(clock), eraseMs, prgSize ? prgSize : 0x80000);
+    if (mapper == 0) {
+        board = std::make_unique<FlashNromBoard>(std::move(clock), eraseMs, 0x8000, 0x2000);
+    } else if (mapper == 30) {
+        size_t chip = 0x20000;
+        while (chip < 0x80000 && (prgSize == 0 || chip < prgSize))
+            chip *= 2;
+        board = std::make_unique<Unrom512Board>(std::move(clock), eraseMs, chip);
+    }
     if (board)
         board->powerOn();
     return board;

@@ -18,8 +18,10 @@ std::vector<int> modelledMappers();
 // The board switched on, as a cartridge is in its slot; nullptr for an unknown mapper or variant.
 std::unique_ptr<Board> makeBoard(int mapper, Cartridge cartridge, const std::string& variant = {});
 
-// Flash cartridges, erased and switched on: our flash NROM for mapper 0 and UNROM 512 for mapper 30.
-std::unique_ptr<Board> makeFlashBoard(int mapper, size_t prgSize, size_t chrSize, std::shared_ptr<SimClock> clock,
-                                      uint64_t eraseMs);
+// Flash cartridges, erased and switched on, for an image of prgSize bytes of PRG: our flash NROM for
+// mapper 0 (always 32 KB of PRG flash and 8 KB of CHR flash) and UNROM 512 for mapper 30, whose
+// chip is the smallest of 128, 256 and 512 KB that holds prgSize (0: 512 KB). nullptr for another
+// mapper. A larger image does not fit the chip it gets.
+std::unique_ptr<Board> makeFlashBoard(int mapper, size_t prgSize, std::shared_ptr<SimClock> clock, uint64_t eraseMs);
 
 } // namespace devsim

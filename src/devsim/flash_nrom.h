@@ -2,8 +2,8 @@
 //
 // PRG: a 32 KB chip at $8000-$FFFF (chip address = CPU address - $8000), decoding A0-A14 for
 // commands, so the unlock cycles go to $D555 and $AAAA. Only CPU flash writes reach it; ordinary
-// CPU writes are ignored, as on a ROM. For 16 KB images a jumper ties the chip's A14 high, so the
-// same 16 KB answers at $8000 and $C000 (modelled as a 16 KB chip).
+// CPU writes are ignored, as on a ROM. A 16 KB image has to be programmed into both halves, which
+// is how NROM shows it. (A smaller chip answers mirrored through the whole window.)
 // CHR: an 8 KB chip at PPU $0000-$1FFF that decodes A0-A10 for commands (0x555 / 0x2AA), so the
 // unlock cycles go to PPU $1555 and $0AAA. PPU writes reach it.
 #pragma once

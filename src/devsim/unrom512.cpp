@@ -2,8 +2,24 @@
 
 namespace devsim {
 
+namespace {
+
+// The 39SF010A, 39SF020A and 39SF040 answer 0xBF and these device IDs; no chip of the family has
+// another size.
+uint8_t deviceIdFor(size_t size)
+{
+    switch (size) {
+    case 0x20000: return 0xB5;
+    case 0x40000: return 0xB6;
+    case 0x80000: return 0xB7;
+    default: return 0x00;
+    }
+}
+
+} // namespace
+
 Unrom512Board::Unrom512Board(std::shared_ptr<SimClock> clock, uint64_t eraseMs, size_t prgSize)
-    : prg_(prgSize, std::move(clock), eraseMs, 0x7FFF), chr_({}, 0x8000)
+    : prg_(prgSize, std::move(clock), eraseMs, 0x7FFF, 4096, 0xBF, deviceIdFor(prgSize)), chr_({}, 0x8000)
 {
 }
 

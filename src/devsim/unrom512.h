@@ -2,6 +2,7 @@
 // $8000-$BFFF (the last one fixed at $C000), 32 KB of CHR RAM in four 8 KB banks. Writes to
 // $C000-$FFFF load the latch (bits 0-4 PRG bank, 5-6 CHR bank, 7 one-screen mirroring); writes to
 // $8000-$BFFF go to the flash chip at the selected bank, which is how the board is programmed.
+// The chip answers its software ID as a 39SF010A, 020A or 040 of its size does.
 #pragma once
 
 #include <memory>

@@ -197,6 +197,41 @@ const BufferCall kChrFlash{"chr_flash", Cursor::ChrOffset, 0xFFFF, 0xFFFF};
 const BufferCall kRamRead{"ram_read_write", Cursor::Position, 0xFFFF, 0xFFFF};
 const BufferCall kRamWrite{"ram_read_write", Cursor::Position, 0xFFFFFFFF, 0xFFFFFFFF};
 
+// A flash job's buffer is the whole .nes file: its PRG follows the 16-byte header.
+constexpr int64_t kFlashPrgStart = 16;
+
+// prg_flash(d, address, length, offset): the same bytes again, for boards whose chip is larger than
+// the image and must hold it more than once. The cursor has passed them already or will pass them
+// in its own call, so it stays where it is.
+SQInteger prgFlashFrom(HSQUIRRELVM engine)
+{
+    SQInteger address = 0;
+    SQInteger length = 0;
+    SQInteger offset = 0;
+    if (!integerAt(engine, kFirstValue, &address) || !integerAt(engine, kFirstValue + 1, &length)
+        || !integerAt(engine, kFirstValue + 2, &offset))
+        return raise(engine, "argument type error");
+    ScriptJob* job = jobFromArgs(engine);
+    if (!job)
+        return SQ_ERROR;
+    const uint32_t bytes = static_cast<uint32_t>(length) & kPrgFlash.lengthMask;
+    if (offset < 0 || offset > job->prgSize() || offset + bytes > job->prgSize()
+        || kFlashPrgStart + offset + bytes > job->length()) {
+        char message[160];
+        std::snprintf(message, sizeof message,
+                      "prg_flash: %u bytes asked at PRG offset %lld, past the end of the %d-byte PRG",
+                      static_cast<unsigned>(bytes), static_cast<long long>(offset), static_cast<int>(job->prgSize()));
+        return raise(engine, message);
+    }
+    if (bytes == 0)
+        return 0;
+    const BusBlockWrite write = busOperations().prgFlashWrite;
+    uint8_t* source = job->buffer() + kFlashPrgStart + offset;
+    if (!write || write(static_cast<uint32_t>(address) & kPrgFlash.addressMask, source, bytes) == 0)
+        return raiseDeviceFailure(engine, kPrgFlash.name);
+    return 0;
+}
+
 } // namespace
 
 SQInteger nativeCpuRead(HSQUIRRELVM engine)
@@ -211,6 +246,8 @@ SQInteger nativePpuRead(HSQUIRRELVM engine)
 
 SQInteger nativePrgFlash(HSQUIRRELVM engine)
 {
+    if (sq_gettop(engine) >= kFirstValue + 2)
+        return prgFlashFrom(engine);
     return bufferWrite(engine, kPrgFlash, busOperations().prgFlashWrite);
 }
 

@@ -9,6 +9,8 @@
 namespace script {
 
 // Buffer family: (d, address, length), moving data between the job's buffer and the cartridge.
+// prg_flash also takes (d, address, length, offset): PRG bytes of the image from offset on, leaving
+// the cursor alone, so that a chip larger than the image can hold it more than once.
 SQInteger nativeCpuRead(HSQUIRRELVM engine);
 SQInteger nativePpuRead(HSQUIRRELVM engine);
 SQInteger nativePrgFlash(HSQUIRRELVM engine);

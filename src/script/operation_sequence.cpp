@@ -35,9 +35,11 @@ void registerNatives(HSQUIRRELVM engine, Operation operation)
     static const Native dump[] = {{"cpu_write", nativeCpuWrite}, {"cpu_read", nativeCpuRead},
                                   {"ppu_read", nativePpuRead},   {"cpu_find", nativeCpuFind},
                                   {"ppu_find", nativePpuFind}};
+    // A flash script reads its chip's software ID through cpu_find.
     static const Native flash[] = {{"cpu_write", nativeCpuWrite},         {"ppu_write", nativePpuWrite},
                                    {"flash_configure", nativeFlashConfigure}, {"cpu_write_flash", nativeCpuWriteFlash},
-                                   {"prg_flash", nativePrgFlash},         {"chr_flash", nativeChrFlash}};
+                                   {"prg_flash", nativePrgFlash},         {"chr_flash", nativeChrFlash},
+                                   {"cpu_find", nativeCpuFind}};
     // Both save-RAM jobs call ram_read_write; the job's direction decides which native it is.
     static const Native readRam[] = {
         {"cpu_write", nativeCpuWrite}, {"ram_read_write", nativeRamRead}, {"cpu_find", nativeCpuFind}};

@@ -114,6 +114,23 @@ void copyInto(std::vector<uint8_t>& to, const uint8_t* from, size_t count)
     std::copy(from, from + std::min(count, to.size()), to.begin());
 }
 
+// A chip as a flash job leaves it: the image repeated to fill it (NROM's mirror of a 16 KB image,
+// UNROM 512's last bank in the chip's last bank). false when the image does not fit.
+bool fillMirrored(std::vector<uint8_t>& chip, const std::vector<uint8_t>& image)
+{
+    if (image.size() > chip.size())
+        return false;
+    for (size_t at = 0; !image.empty() && at < chip.size(); at += image.size())
+        std::copy(image.begin(), image.begin() + static_cast<std::ptrdiff_t>(std::min(image.size(), chip.size() - at)),
+                  chip.begin() + static_cast<std::ptrdiff_t>(at));
+    return true;
+}
+
+std::string kilobytes(size_t bytes)
+{
+    return std::to_string(bytes / 1024) + " KB";
+}
+
 } // namespace
 
 bool loadCartridge(const CartridgeOptions& options, Cartridge* cartridge, std::string* error)
@@ -162,19 +179,29 @@ bool loadCartridge(const CartridgeOptions& options, Cartridge* cartridge, std::s
     std::unique_ptr<devsim::Board> board;
     std::string boardName;
     if (options.flash) {
-        board = devsim::makeFlashBoard(mapper, rom.prg.size(), rom.chr.size(), devsim::steadyClock(), options.eraseMs);
+        board = devsim::makeFlashBoard(mapper, rom.prg.size(), devsim::steadyClock(), options.eraseMs);
         if (!board) {
             *error = "flash cartridges are mapper 0 (flash NROM) or 30 (UNROM 512), not " + std::to_string(mapper);
             return false;
         }
         // A flash cartridge that already holds the image, as one that was flashed before.
+        bool fits = true;
+        std::string chips;
         if (auto* nrom = dynamic_cast<devsim::FlashNromBoard*>(board.get())) {
-            copyInto(nrom->prgChip().contents(), rom.prg.data(), rom.prg.size());
-            copyInto(nrom->chrChip().contents(), rom.chr.data(), rom.chr.size());
+            fits = fillMirrored(nrom->prgChip().contents(), rom.prg)
+                   && fillMirrored(nrom->chrChip().contents(), rom.chr);
+            chips = kilobytes(nrom->prgChip().size()) + " of PRG and " + kilobytes(nrom->chrChip().size())
+                    + " of CHR flash";
             boardName = "flash NROM";
         } else if (auto* unrom = dynamic_cast<devsim::Unrom512Board*>(board.get())) {
-            copyInto(unrom->prgChip().contents(), rom.prg.data(), rom.prg.size());
+            fits = fillMirrored(unrom->prgChip().contents(), rom.prg);
+            chips = kilobytes(unrom->prgChip().size()) + " of PRG flash";
             boardName = "UNROM 512";
+        }
+        if (!fits) {
+            *error = "the image (" + kilobytes(rom.prg.size()) + " of PRG, " + kilobytes(rom.chr.size())
+                     + " of CHR) does not fit the " + boardName + " cartridge's " + chips;
+            return false;
         }
     } else {
         const std::vector<std::string> variants = devsim::boardVariants(mapper);

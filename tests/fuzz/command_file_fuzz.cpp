@@ -17,9 +17,9 @@ std::unique_ptr<devsim::Board> boardFor(uint8_t choice)
 {
     static const std::vector<int> mappers = devsim::modelledMappers();
     if (choice == 0xFE)
-        return devsim::makeFlashBoard(0, 32768, 8192, devsim::steadyClock(), 0);
+        return devsim::makeFlashBoard(0, 32768, devsim::steadyClock(), 0);
     if (choice == 0xFF)
-        return devsim::makeFlashBoard(30, 524288, 0, devsim::steadyClock(), 0);
+        return devsim::makeFlashBoard(30, 524288, devsim::steadyClock(), 0);
     if (mappers.empty())
         return nullptr;
     devsim::Cartridge cartridge;

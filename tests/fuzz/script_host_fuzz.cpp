@@ -58,7 +58,7 @@ public:
 std::unique_ptr<devsim::Board> boardFor(script::Operation operation)
 {
     if (operation == script::Operation::FlashRom)
-        return devsim::makeFlashBoard(0, 32768, 8192, devsim::steadyClock(), 0);
+        return devsim::makeFlashBoard(0, 32768, devsim::steadyClock(), 0);
     devsim::Cartridge cartridge;
     cartridge.prg.assign(65536, 0x4C);
     cartridge.chr.assign(16384, 0x3C);

@@ -79,7 +79,7 @@ TEST_P(FlashBoards, FlashThenDumpGivesBackTheImage)
     std::copy(chr.begin(), chr.end(), std::copy(prg.begin(), prg.end(), std::copy(header.begin(), header.end(), image.begin())));
     ASSERT_TRUE(testsupport::writeAll(dir.file("game.nes"), image));
 
-    auto made = devsim::makeFlashBoard(c.mapper, c.prgSize, c.chrSize, devsim::steadyClock(), c.eraseMs);
+    auto made = devsim::makeFlashBoard(c.mapper, c.prgSize, devsim::steadyClock(), c.eraseMs);
     ASSERT_NE(made, nullptr);
     devsim::Board& board = *made;
     // An older image on the chips: programming only clears bits, so without a real erase the new
@@ -108,8 +108,11 @@ TEST_P(FlashBoards, FlashThenDumpGivesBackTheImage)
     setJob(JobOperation::FlashRom, c, "game.nes");
     ASSERT_EQ(runJobOrCancel(), 1) << lines.join("|").toStdString();
     expectPowerOnBank();
-    ASSERT_EQ(prgChip.contents().size(), c.prgSize);
-    EXPECT_TRUE(prgChip.contents() == prg) << "PRG chip";
+    // A chip larger than the image holds it over and over.
+    std::vector<uint8_t> filled;
+    while (filled.size() < prgChip.size())
+        filled.insert(filled.end(), prg.begin(), prg.end());
+    EXPECT_TRUE(prgChip.contents() == filled) << "PRG chip";
 
     setJob(JobOperation::DumpRom, c, "dump.nes");
     ASSERT_EQ(runJob(), 1) << lines.join("|").toStdString();
@@ -140,7 +143,7 @@ TEST_F(FlashJobs, RefusedImagesLeaveTheChipsAlone)
         std::vector<uint8_t> image(header.begin(), header.end());
         image.resize(header.size() + r.prgSize + r.chrSize, 0x12);
         ASSERT_TRUE(testsupport::writeAll(dir.file("game.nes"), image));
-        auto made = devsim::makeFlashBoard(0, 32 * KB, 8 * KB, devsim::steadyClock(), 0);
+        auto made = devsim::makeFlashBoard(0, 32 * KB, devsim::steadyClock(), 0);
         auto& chip = static_cast<devsim::FlashNromBoard&>(*made);
         std::fill(chip.prgChip().contents().begin(), chip.prgChip().contents().end(), 0x00);
         std::fill(chip.chrChip().contents().begin(), chip.chrChip().contents().end(), 0x00);
