@@ -721,12 +721,11 @@ bool runIsolated(ScriptJob* job, ScriptPhase phase)
         ending = parent.serve(child);
         parent.deliverProgress();
         result = parent.result();
-        // Reaped by a signal's ending in the meantime, it counts as killed.
+        // Already reaped by a signal's ending, it counts as killed.
         int status = SIGKILL;
         pid_t expected = child;
-        if (runningChild.compare_exchange_strong(expected, 0)) {
-            while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
-            }
+        runningChild.compare_exchange_strong(expected, 0);
+        while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
         }
         // A phase that reported its result and then died did not finish cleanly either.
         if (ending == Ending::Finished && !(WIFEXITED(status) && WEXITSTATUS(status) == 0))
