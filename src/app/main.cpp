@@ -6,6 +6,7 @@
 #include <QLocale>
 
 #include "app/app_icon.h"
+#include "session/ending_signals.h"
 #include "session/file_name_codec.h"
 #include "session/learned_database.h"
 #include "session/program_folder.h"
@@ -18,6 +19,7 @@ int main(int argc, char** argv)
     // signal killing the program with a file half written and nothing said.
     signal(SIGXFSZ, SIG_IGN);
     installFileNameCodec();
+    endScriptWithProgram();
     QApplication app(argc, argv);
     // Before any widget exists, so that every widget gets it.
     QApplication::setStyle(QStringLiteral("fusion"));

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QLocale>
 
+#include "session/ending_signals.h"
 #include "session/file_name_codec.h"
 #include "session/learned_database.h"
 #include "session/program_folder.h"
@@ -19,6 +20,7 @@ int main(int argc, char** argv)
     // signal killing the program with a file half written and nothing said.
     signal(SIGXFSZ, SIG_IGN);
     installFileNameCodec();
+    endScriptWithProgram();
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("cartovex-cli"));
     // The desktop's translation, so that shared events read the same in both programs.

@@ -1,5 +1,7 @@
 #include "script/operation_sequence.h"
 
+#include <algorithm>
+
 #include <QCoreApplication>
 #include <QFile>
 
@@ -15,6 +17,7 @@ namespace script {
 namespace {
 
 constexpr int kPollIntervalMs = 1000;
+constexpr int kCancelLookMs = 100;
 constexpr uint32_t kPrgPollAddress = 0xE000;
 constexpr uint32_t kChrPollAddress = 0x0000;
 
@@ -196,7 +199,9 @@ bool runOperationSequence(HSQUIRRELVM engine, ScriptJob* job)
 EraseWait pollErased(ScriptJob* job, BusRead read, uint32_t address)
 {
     for (;;) {
-        busyWait(kPollIntervalMs);
+        // A cancel cuts the wait short; the poll still runs, so that a cancelled link records why.
+        for (int waited = 0; waited < kPollIntervalMs && !job->cancelRequested();)
+            waited += busyWait(std::min(kCancelLookMs, kPollIntervalMs - waited));
         uint8_t byte = 0;
         const bool answered = read && read(address, &byte, 1) != 0;
         if (answered && byte == 0xFF)

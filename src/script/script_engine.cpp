@@ -1,7 +1,10 @@
 #include "script/script_engine.h"
 
+#include <cerrno>
 #include <cstdarg>
 #include <cstdio>
+#include <cstring>
+#include <string>
 
 #include <sqstdaux.h>
 #include <sqstdio.h>
@@ -30,6 +33,56 @@ SQInteger reportRuntimeError(HSQUIRRELVM engine)
     sqstd_printcallstack(engine);
     return 0;
 }
+
+// The io library's refusal to open a file does not say which file, nor why; a script refused a
+// path outside its folder should be told both. Calls the library's own function (the wrapper's
+// free variable) with the same arguments, and on "cannot open ..." raises the same text with the
+// path (the first argument) and the system's reason.
+SQInteger namingOpenFailure(HSQUIRRELVM engine)
+{
+    const SQInteger top = sq_gettop(engine);  // the arguments, then the wrapped function
+    sq_push(engine, top);
+    for (SQInteger index = 1; index < top; ++index)
+        sq_push(engine, index);
+    errno = 0;
+    if (SQ_SUCCEEDED(sq_call(engine, top - 1, SQTrue, SQFalse)))
+        return 1;
+    const int reason = errno;
+    sq_getlasterror(engine);
+    const SQChar* text = nullptr;
+    const SQChar* path = nullptr;
+    if (SQ_FAILED(sq_getstring(engine, -1, &text)) || std::strncmp(text, "cannot open", 11) != 0 || top < 3
+        || SQ_FAILED(sq_getstring(engine, 2, &path)))
+        return SQ_ERROR;  // the error as the library raised it
+    std::string message = std::string(text) + " '" + path + "'";
+    if (reason != 0)
+        message += std::string(": ") + std::strerror(reason);
+    return sq_throwerror(engine, message.c_str());
+}
+
+void wrapOpening(HSQUIRRELVM engine, SQInteger table, const char* name)
+{
+    sq_pushstring(engine, name, -1);
+    if (SQ_FAILED(sq_rawget(engine, table < 0 ? table - 1 : table)))
+        return;
+    sq_newclosure(engine, namingOpenFailure, 1);
+    sq_pushstring(engine, name, -1);
+    sq_push(engine, -2);
+    sq_newslot(engine, table < 0 ? table - 3 : table, SQFalse);
+    sq_pop(engine, 1);
+}
+
+void nameRefusedFiles(HSQUIRRELVM engine)
+{
+    const SQInteger top = sq_gettop(engine);
+    sq_pushroottable(engine);
+    for (const char* name : {"dofile", "loadfile", "writeclosuretofile"})
+        wrapOpening(engine, -1, name);
+    sq_pushstring(engine, "file", -1);
+    if (SQ_SUCCEEDED(sq_rawget(engine, -2)) && sq_gettype(engine, -1) == OT_CLASS)
+        wrapOpening(engine, -1, "constructor");
+    sq_settop(engine, top);
+}
 } // namespace
 
 HSQUIRRELVM openScriptVm(ScriptJob* job)
@@ -47,6 +100,7 @@ HSQUIRRELVM openScriptVm(ScriptJob* job)
     sq_newclosure(engine, reportRuntimeError, 0);
     sq_seterrorhandler(engine);
     sqstd_register_iolib(engine);
+    nameRefusedFiles(engine);
     return engine;
 }
 

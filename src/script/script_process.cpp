@@ -12,10 +12,13 @@
 #include <vector>
 
 #include <QCoreApplication>
+#include <QFile>
 #include <poll.h>
 #include <pthread.h>
 #include <signal.h>
 #include <sys/mman.h>
+#include <sys/prctl.h>
+#include <sys/syscall.h>
 #include <sys/socket.h>
 #include <sys/uio.h>
 #include <sys/wait.h>
@@ -24,6 +27,7 @@
 #include "device/device_link.h"
 #include "platform/files.h"
 #include "platform/volumes.h"
+#include "script/child_confinement.h"
 #include "script/engine_limits.h"
 
 namespace script {
@@ -34,6 +38,12 @@ namespace {
 int silenceLimitMs = kDefaultSilenceLimitMs;
 int cancelGraceMs = kCancelGraceMs;
 constexpr int kPollStepMs = 50;
+// What a line costs the console beyond its text: a script printing empty lines fills it too.
+constexpr size_t kLogLineCharge = 64;
+
+// The child now running, for a program that ends on a signal (0: none). Cleared before the child
+// is reaped, so that its number, once free for another process, is never signalled.
+std::atomic<pid_t> runningChild{0};
 
 // Requests from the child. Those marked "answered" wait for the program's answer. Only a reader
 // served in the program's own memory needs ReadAt and WriteFile: the child reaches a reader on a
@@ -304,20 +314,75 @@ private:
     uint8_t* buffer_;
 };
 
-[[noreturn]] void runChild(ScriptJob* job, ScriptPhase phase, uint8_t* buffer)
+// The child never outlives the program: the kernel ends it when the program's thread that
+// started it ends, however that happens, and a program already gone by now is noticed here.
+void tieToProgram(pid_t program)
 {
-    // The engine's own faults end this process as they are, through no handler of the program's.
-    for (int signal : {SIGSEGV, SIGBUS, SIGABRT, SIGFPE, SIGILL, SIGTRAP})
+    if (prctl(PR_SET_PDEATHSIG, SIGKILL) != 0 || getppid() != program)
+        _exit(1);
+}
+
+// Every descriptor but the program socket and the standard three goes: the reader's lock above
+// all, which must go with the program and never stay held by a child it left behind.
+void closeInheritedDescriptors()
+{
+    const unsigned socket = static_cast<unsigned>(childSocket);
+    auto closeRange = [](unsigned first, unsigned last) {
+        if (first <= last && syscall(SYS_close_range, first, last, 0) != 0) {
+            const long open = sysconf(_SC_OPEN_MAX);
+            for (unsigned fd = first; fd <= last && static_cast<long>(fd) < open; ++fd)
+                close(static_cast<int>(fd));
+        }
+    };
+    if (socket > 3)
+        closeRange(3, socket - 1);
+    closeRange(socket + 1, ~0u);
+}
+
+// Whatever confining the script comes to is the job's to hear; a confinement the kernel has but
+// that could not be applied ends the phase before the script runs.
+void confine(ScriptJob* job, const platform::Drive* reader)
+{
+    std::string why;
+    const QByteArray scriptPath = QFile::encodeName(job->scriptPath());
+    switch (confineScriptProcess(scriptPath.toStdString(), reader, &why)) {
+    case Confinement::Confined:
+        return;
+    case Confinement::Unavailable:
+        job->log(QCoreApplication::translate("FamicomThread",
+                                             "This system cannot confine the mapper script to its folder and the "
+                                             "reader (%1); it runs with all of the program's rights.")
+                     .arg(QString::fromLocal8Bit(why.c_str())));
+        return;
+    case Confinement::Failed:
+        job->log(QCoreApplication::translate("FamicomThread",
+                                             "The mapper script could not be confined to its folder and the reader "
+                                             "(%1); it was not run.")
+                     .arg(QString::fromLocal8Bit(why.c_str())));
+        childSend(Request::Finished, Message().put(uint8_t{0}));
+        _exit(0);
+    }
+}
+
+[[noreturn]] void runChild(ScriptJob* job, ScriptPhase phase, uint8_t* buffer, pid_t program)
+{
+    tieToProgram(program);
+    // The engine's own faults end this process as they are, through no handler of the program's,
+    // and so do the signals the program ends on: they are meant for the program, which ends this
+    // process itself.
+    for (int signal : {SIGSEGV, SIGBUS, SIGABRT, SIGFPE, SIGILL, SIGTRAP, SIGINT, SIGTERM, SIGHUP, SIGQUIT})
         ::signal(signal, SIG_DFL);
     sigset_t all;
     sigfillset(&all);
     pthread_sigmask(SIG_UNBLOCK, &all, nullptr);
+    closeInheritedDescriptors();
     // A reader on a file system is reached from here as the program would: kept to the volume the
     // program found, and stopped by the job's cancel. One served in the program's memory can only
     // be reached through the program, which keeps to the volume for the child.
     platform::Drive readerDrive;
     const char letter = device::driveLetter();
-    if (letter && platform::lookupDrive(letter, &readerDrive) && readerDrive.volume) {
+    const bool found = letter && platform::lookupDrive(letter, &readerDrive);
+    if (found && readerDrive.volume) {
         platform::Drive drive;
         drive.letter = letter;
         drive.type = platform::DriveType::Removable;
@@ -327,8 +392,11 @@ private:
     }
     device::setCancelFlag(&childShared->linkCancel);
     device::setAccessCounter(&childShared->activity);
-    armEngineLimits(stopAtLimit);
     ChildJob childJob(*job, buffer);
+    // The time zone is read now, while its file can still be opened: the erase wait keeps time by it.
+    tzset();
+    confine(&childJob, found && !readerDrive.volume && !readerDrive.rootFolder.empty() ? &readerDrive : nullptr);
+    armEngineLimits(stopAtLimit);
     const bool ok = phase(&childJob);
     // What the script wrote through the engine's stdout; _exit flushes nothing.
     std::fflush(nullptr);
@@ -339,7 +407,7 @@ private:
 
 // ---- the program's side ----
 
-enum class Ending { Finished, Fault, Silent, Cancelled, Memory, CallDepth, Lost };
+enum class Ending { Finished, Fault, Silent, Cancelled, Memory, CallDepth, LogFull, Lost };
 
 std::string drivePath(char letter, const std::string& name)
 {
@@ -361,9 +429,15 @@ public:
             const int ready = poll(&waiting, 1, kPollStepMs);
             const auto now = std::chrono::steady_clock::now();
             if (ready > 0) {
-                if (!handleAvailable())
+                // Printing is no sign of life: a script that only prints is as lost as a silent one.
+                lifeSign_ = false;
+                if (!handleAvailable()) {
+                    if (logFull_)
+                        return stop(child, job_->cancelRequested() ? Ending::Cancelled : Ending::LogFull);
                     return closed_ ? ending_ : stop(child, Ending::Fault);
-                lastHeard = now;
+                }
+                if (lifeSign_)
+                    lastHeard = now;
             }
             if (ready < 0 && errno != EINTR)
                 return stop(child, Ending::Lost);
@@ -458,10 +532,19 @@ private:
 
     bool handleOne(Request type, Reader in)
     {
+        lifeSign_ = lifeSign_ || type != Request::Log;
         switch (type) {
-        case Request::Log:
-            job_->log(QString::fromStdString(in.getText()));
+        case Request::Log: {
+            const std::string line = in.getText();
+            logCharge_ += line.size() + kLogLineCharge;
+            // The line that would pass the budget is not shown: the log ends with why it ended.
+            if (logCharge_ > kLogBudgetBytes) {
+                logFull_ = true;
+                return false;
+            }
+            job_->log(QString::fromStdString(line));
             return true;
+        }
         case Request::ReadAt:
             return readAt(in);
         case Request::WriteFile: {
@@ -522,6 +605,9 @@ private:
     std::vector<uint8_t> reply_;
     Ending ending_ = Ending::Fault;
     bool closed_ = false;
+    bool lifeSign_ = false;
+    size_t logCharge_ = 0;
+    bool logFull_ = false;
     bool result_ = false;
     bool deliveredAny_ = false;
     uint64_t delivered_ = 0;
@@ -554,6 +640,10 @@ void logEnding(ScriptJob* job, Ending ending)
         job->log(say(QT_TRANSLATE_NOOP("FamicomThread", "The script calls deeper than %1 levels and was stopped."))
                      .arg(kMaxCallDepth));
         return;
+    case Ending::LogFull:
+        job->log(say(QT_TRANSLATE_NOOP("FamicomThread", "The script wrote more than %1 MB to the log and was stopped."))
+                     .arg(kLogBudgetBytes >> 20));
+        return;
     }
 }
 
@@ -567,6 +657,16 @@ void setSilenceLimitMs(int milliseconds)
 void setCancelGraceMs(int milliseconds)
 {
     cancelGraceMs = milliseconds;
+}
+
+void endScriptChildNow()
+{
+    const pid_t child = runningChild.exchange(0);
+    if (child <= 0)
+        return;
+    kill(child, SIGKILL);
+    while (waitpid(child, nullptr, 0) < 0 && errno == EINTR) {
+    }
 }
 
 void noteScriptLoaded()
@@ -601,6 +701,7 @@ bool runIsolated(ScriptJob* job, ScriptPhase phase)
     }
     // The child starts with empty stdio buffers, so that nothing the program wrote appears twice.
     std::fflush(nullptr);
+    const pid_t program = getpid();
     const pid_t child = fork();
     if (child == 0) {
         // The child's reads land in the shared buffer: map it whole now rather than page by page.
@@ -609,17 +710,21 @@ bool runIsolated(ScriptJob* job, ScriptPhase phase)
         close(sockets[0]);
         childSocket = sockets[1];
         childShared = shared;
-        runChild(job, phase, length ? buffer : nullptr);
+        runChild(job, phase, length ? buffer : nullptr, program);
     }
     close(sockets[1]);
     Ending ending = Ending::Fault;
     bool result = false;
     if (child > 0) {
+        runningChild.store(child);
         Parent parent(job, sockets[0], shared);
         ending = parent.serve(child);
         parent.deliverProgress();
         result = parent.result();
-        int status = 0;
+        // Already reaped by a signal's ending, it counts as killed.
+        int status = SIGKILL;
+        pid_t expected = child;
+        runningChild.compare_exchange_strong(expected, 0);
         while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
         }
         // A phase that reported its result and then died did not finish cleanly either.
