@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include "cli/cli_database.h"
 #include "cli/commands.h"
@@ -10,13 +11,15 @@
 namespace cli {
 namespace {
 
-// --drive-root: the folder stands in for the reader's drive.
+// --drive-root: the folder stands in for the reader's drive. A link to it is followed here, once:
+// the reader's hold is taken on the folder itself and never through a link.
 void useDriveRoot(const QString& root)
 {
     platform::Drive drive;
     drive.letter = 'D';
     drive.type = platform::DriveType::Removable;
-    drive.rootFolder = QFile::encodeName(QDir(root).absolutePath()).toStdString();
+    const QString folder = QFileInfo(root).canonicalFilePath();
+    drive.rootFolder = QFile::encodeName(folder.isEmpty() ? QDir(root).absolutePath() : folder).toStdString();
     platform::overrideDrives({drive});
 }
 

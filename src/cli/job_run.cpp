@@ -57,6 +57,7 @@ int JobRun::statusFor(IdentifyOutcome outcome)
     case IdentifyOutcome::NoDevice:
         return kNoReader;
     case IdentifyOutcome::Busy:
+    case IdentifyOutcome::LockFailed:
     case IdentifyOutcome::InitFailed:
     case IdentifyOutcome::ReadFailed:
     case IdentifyOutcome::Unstable:

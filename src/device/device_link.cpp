@@ -30,7 +30,9 @@ std::atomic<const std::atomic<int32_t>*> cancelFlag{nullptr};
 std::atomic<std::atomic<uint32_t>*> accessCounter{nullptr};
 std::atomic<device::LinkFault> fault{device::LinkFault::None};
 
+// A volume served in process is held without a handle.
 int readerLock = -1;
+bool readerHeld = false;
 platform::VolumeId lockedVolume;
 
 // Short reads are served from one read of this many bytes starting on a block boundary.
@@ -173,30 +175,43 @@ ProbeAnswer probeDriveTimeBoxed(char letter, uint32_t milliseconds)
     return ProbeAnswer::Reader;
 }
 
-bool lockReader()
+ReaderHold lockReader()
 {
     platform::Drive drive;
     platform::VolumeId now;
     if (!currentVolumeKnown || !platform::lookupDrive(currentDriveLetter, &drive)
         || !platform::volumeIdOf(drive, &now) || now != currentVolume)
-        return true;  // the reader has gone: nothing to hold, and every access will fail
-    if (readerLock >= 0 && lockedVolume == currentVolume)
-        return true;
+        return ReaderHold::Gone;
+    if (readerHeld && lockedVolume == currentVolume)
+        return ReaderHold::Held;
     unlockReader();
     int handle = -1;
-    const platform::VolumeLockResult result = platform::lockVolume(drive, &handle);
-    if (result == platform::VolumeLockResult::Busy)
-        return false;
-    // Without a lock folder the program still works, as it would with no other program about.
+    switch (platform::lockVolume(drive, &handle)) {
+    case platform::VolumeLockResult::Held:
+        break;
+    case platform::VolumeLockResult::Busy:
+        return ReaderHold::Busy;
+    case platform::VolumeLockResult::Unavailable:
+        return ReaderHold::Unavailable;
+    }
     readerLock = handle;
+    readerHeld = true;
     lockedVolume = currentVolume;
-    return true;
+    return ReaderHold::Held;
 }
 
 void unlockReader()
 {
     platform::unlockVolume(readerLock);
     readerLock = -1;
+    readerHeld = false;
+}
+
+void closeInheritedReaderLock()
+{
+    platform::closeInheritedVolumeLock(readerLock);
+    readerLock = -1;
+    readerHeld = false;
 }
 
 } // namespace device

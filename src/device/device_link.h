@@ -68,10 +68,19 @@ enum class ProbeAnswer {
 ProbeAnswer probeDriveTimeBoxed(char letter, uint32_t milliseconds);
 
 // One program at a time on a reader: an exclusive hold on the known volume, shared with every
-// other program on this machine. true when this program holds it (now or already); false when
-// another one does. Released by unlockReader(), or when the program ends.
-bool lockReader();
+// other program on this machine. Released by unlockReader(), or when the program ends. Nothing
+// may touch the reader unless this says Held.
+enum class ReaderHold {
+    Held,         // this program holds it (now or already)
+    Busy,         // another program does
+    Unavailable,  // no hold could be taken on it
+    Gone,         // no reader is known, or its volume is no longer there
+};
+ReaderHold lockReader();
 void unlockReader();
+// In a child made by fork: lets go of the child's copy of the hold, which stays the parent's
+// alone, so that the child never keeps the reader held after the parent has ended.
+void closeInheritedReaderLock();
 } // namespace device
 
 int findDevice();

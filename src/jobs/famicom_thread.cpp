@@ -64,8 +64,18 @@ bool FamicomThread::runJob()
             emit log(tr("Can not open FC Vedori."));
         return false;
     }
-    if (!device::lockReader()) {
+    switch (device::lockReader()) {
+    case device::ReaderHold::Held:
+        break;
+    case device::ReaderHold::Busy:
         emit log(tr("The reader is busy with another program; try again when its job has ended."));
+        return false;
+    case device::ReaderHold::Unavailable:
+        emit log(tr("The reader could not be locked against other programs, so it was left untouched; "
+                    "check that its folder can be read."));
+        return false;
+    case device::ReaderHold::Gone:
+        device::recordLinkFault(device::LinkFault::Disconnected);  // reported as such by run()
         return false;
     }
     if (!initDevice(oldAdapter)) {

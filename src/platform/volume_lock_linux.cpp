@@ -1,44 +1,30 @@
 #include "platform/volume_lock.h"
 
 #include <cerrno>
-#include <cstdio>
 #include <fcntl.h>
-#include <string>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace platform {
-namespace {
-
-// /run/lock is the machine's folder for lock files that every user may create.
-std::string lockFolder()
-{
-    for (const char* folder : {"/run/lock", "/var/lock", "/tmp"}) {
-        if (::access(folder, W_OK | X_OK) == 0)
-            return folder;
-    }
-    return {};
-}
-
-} // namespace
 
 VolumeLockResult lockVolume(const Drive& drive, int* handle)
 {
     *handle = -1;
-    struct stat root;
-    if (drive.volume || drive.rootFolder.empty() || ::stat(drive.rootFolder.c_str(), &root) != 0)
+    if (drive.volume)
+        return VolumeLockResult::Held;  // nothing outside this process can reach it
+    if (drive.rootFolder.empty())
         return VolumeLockResult::Unavailable;
-    const std::string folder = lockFolder();
-    if (folder.empty())
-        return VolumeLockResult::Unavailable;
-    char name[96];
-    std::snprintf(name, sizeof name, "/cartovex-reader-%llx-%llx.lock", static_cast<unsigned long long>(root.st_dev),
-                  static_cast<unsigned long long>(root.st_ino));
-    // Read-only is enough for flock, so a lock file another user made serves this one too.
-    const int fd = ::open((folder + name).c_str(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
+    // Every program that reads the reader's folder can open it, and the hold is on the volume's
+    // own inode: there is no lock file for anyone to plant, remove or leave lying about.
+    const int fd = ::open(drive.rootFolder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
         return VolumeLockResult::Unavailable;
+    struct stat root;
+    if (::fstat(fd, &root) != 0 || !S_ISDIR(root.st_mode)) {
+        ::close(fd);
+        return VolumeLockResult::Unavailable;
+    }
     int locked;
     do {
         locked = ::flock(fd, LOCK_EX | LOCK_NB);
@@ -54,6 +40,14 @@ VolumeLockResult lockVolume(const Drive& drive, int* handle)
 
 void unlockVolume(int handle)
 {
+    if (handle >= 0)
+        ::close(handle);
+}
+
+void closeInheritedVolumeLock(int handle)
+{
+    // Never LOCK_UN: the child shares the parent's open file, and unlocking it would release the
+    // parent's hold too. Closing one copy of several releases nothing.
     if (handle >= 0)
         ::close(handle);
 }

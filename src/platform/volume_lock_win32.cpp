@@ -31,8 +31,10 @@ std::string lockFolder()
 VolumeLockResult lockVolume(const Drive& drive, int* handle)
 {
     *handle = -1;
+    if (drive.volume)
+        return VolumeLockResult::Held;  // nothing outside this process can reach it
     VolumeId volume;
-    if (drive.volume || drive.rootFolder.empty() || !volumeIdOf(drive, &volume))
+    if (drive.rootFolder.empty() || !volumeIdOf(drive, &volume))
         return VolumeLockResult::Unavailable;
     std::string folder = lockFolder();
     if (folder.empty())
@@ -64,6 +66,11 @@ void unlockVolume(int handle)
         return;
     CloseHandle(found->second);
     handles.erase(found);
+}
+
+void closeInheritedVolumeLock(int)
+{
+    // Windows makes no child by fork: nothing is inherited.
 }
 
 } // namespace platform

@@ -47,8 +47,17 @@ Identification identifyCartridge(bool oldAdapter, ReaderChoice choice)
         result.outcome = IdentifyOutcome::NoDevice;
         return result;
     }
-    if (!device::lockReader()) {
+    switch (device::lockReader()) {
+    case device::ReaderHold::Held:
+        break;
+    case device::ReaderHold::Busy:
         result.outcome = IdentifyOutcome::Busy;
+        return result;
+    case device::ReaderHold::Unavailable:
+        result.outcome = IdentifyOutcome::LockFailed;
+        return result;
+    case device::ReaderHold::Gone:
+        result.outcome = IdentifyOutcome::NoDevice;
         return result;
     }
     struct ReleaseReader {

@@ -8,6 +8,7 @@
 enum class IdentifyOutcome {
     NoDevice,    // no drive answered as the reader
     Busy,        // another program holds the reader
+    LockFailed,  // the reader could not be held against other programs
     InitFailed,  // the initialisation command was not written
     ReadFailed,  // one of the two 8 KB reads came back short
     Unstable,    // the two reads differ

@@ -41,8 +41,16 @@ ProbeOutcome probeCartridge(bool oldAdapter, uint32_t* probeCrc)
     if (!initialised && !findDevice())
         return device::linkFault() == device::LinkFault::Disconnected ? ProbeOutcome::Disconnected
                                                                       : ProbeOutcome::NoDevice;
-    if (!device::lockReader())
+    switch (device::lockReader()) {
+    case device::ReaderHold::Held:
+        break;
+    case device::ReaderHold::Busy:
         return ProbeOutcome::Busy;
+    case device::ReaderHold::Unavailable:
+        return ProbeOutcome::LockFailed;
+    case device::ReaderHold::Gone:
+        return ProbeOutcome::Disconnected;
+    }
     ProbeOutcome outcome = ProbeOutcome::Ready;
     if (!initialised && !initDevice(oldAdapter)) {
         outcome = ProbeOutcome::InitFailed;

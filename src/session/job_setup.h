@@ -34,6 +34,7 @@ enum class ProbeOutcome {
     NoDevice,
     InitFailed,
     Busy,          // another program holds the reader
+    LockFailed,    // the reader could not be held against other programs
     Disconnected,  // the reader found before has gone, or another volume took its place
 };
 

@@ -27,6 +27,9 @@ QStringList identificationLines(const Identification& result)
         return {Words::tr("Can not open FC Vedori.")};
     case IdentifyOutcome::Busy:
         return {Words::tr("The reader is busy with another program; try again when its job has ended.")};
+    case IdentifyOutcome::LockFailed:
+        return {Words::tr("The reader could not be locked against other programs, so it was left untouched; "
+                          "check that its folder can be read.")};
     case IdentifyOutcome::InitFailed:
         return {Words::tr("Initialize device error.")};
     case IdentifyOutcome::ReadFailed:
@@ -65,6 +68,9 @@ QString probeMessage(ProbeOutcome outcome)
         return Words::tr("Initialize device error.");
     case ProbeOutcome::Busy:
         return Words::tr("The reader is busy with another program; try again when its job has ended.");
+    case ProbeOutcome::LockFailed:
+        return Words::tr("The reader could not be locked against other programs, so it was left untouched; "
+                         "check that its folder can be read.");
     case ProbeOutcome::Disconnected:
         return Words::tr("The reader was disconnected or replaced; press Info to find it again.");
     case ProbeOutcome::Ready:

@@ -242,15 +242,15 @@ TEST_F(Discovery, TheReaderIsHeldAgainstOtherPrograms)
     const platform::Drive drive = InstalledDrives::folder('E', dir.path());
     InstalledDrives installed({drive});
     ASSERT_EQ(findDevice(), 1);
-    ASSERT_TRUE(device::lockReader());
-    EXPECT_TRUE(device::lockReader());  // already ours
+    ASSERT_EQ(device::lockReader(), device::ReaderHold::Held);
+    EXPECT_EQ(device::lockReader(), device::ReaderHold::Held);  // already ours
     int other = -1;
     EXPECT_EQ(platform::lockVolume(drive, &other), platform::VolumeLockResult::Busy);
     device::unlockReader();
     ASSERT_EQ(platform::lockVolume(drive, &other), platform::VolumeLockResult::Held);
-    EXPECT_FALSE(device::lockReader());
+    EXPECT_EQ(device::lockReader(), device::ReaderHold::Busy);
     platform::unlockVolume(other);
-    EXPECT_TRUE(device::lockReader());
+    EXPECT_EQ(device::lockReader(), device::ReaderHold::Held);
     device::unlockReader();
 }
 

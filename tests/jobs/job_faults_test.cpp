@@ -353,7 +353,7 @@ TEST_F(JobFaults, TheScriptProcessReachesAReaderOnAFileSystemItself)
 // A second program holds the reader: the job does not start.
 TEST_F(JobFaults, AReaderHeldByAnotherProgramIsBusy)
 {
-    // The hold is a lock file per volume, so the reader here is a folder with the device's files.
+    // The hold is taken on the reader's own folder, so the reader here is a folder with the device's files.
     const std::string root = dir.makeDir("reader");
     testsupport::writeAll(root + "/VKBRIDGE.DMP", std::vector<uint8_t>(0x8800, 0));
     testsupport::writeAll(root + "/DUMP.ROM", std::vector<uint8_t>(0x10000, 0));

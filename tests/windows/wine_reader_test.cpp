@@ -61,7 +61,7 @@ TEST_F(WineReader, FindsIdentifiesAndDumpsTheCartridge)
     ASSERT_EQ(findDevice(), 1);
     EXPECT_EQ(device::driveLetter(), letter);
     ASSERT_EQ(initDevice(false), 512u);
-    ASSERT_TRUE(device::lockReader());
+    ASSERT_EQ(device::lockReader(), device::ReaderHold::Held);
 
     // Identification: the last 8 KB of PRG, read twice.
     std::vector<uint8_t> probe(8192), again(8192, 0xCC);
