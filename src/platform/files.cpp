@@ -69,7 +69,7 @@ File* openFile(const std::string& path, OpenMode mode, const VolumeId* expected,
             return nullptr;
         // Windows writes through on a removable drive's volume whatever the path calls it.
         const bool writeThrough = mode == OpenMode::CreateOrTruncate && pathOnRemovableDrive(path);
-        return wrapLocal(openLocalFile(path, mode, writeThrough), mode);
+        return wrapLocal(openLocalFile(path, mode, writeThrough, false), mode);
     }
     Drive drive;
     const bool present = lookupDrive(drivePath.letter, &drive);
@@ -85,7 +85,7 @@ File* openFile(const std::string& path, OpenMode mode, const VolumeId* expected,
     if (drive.volume)
         return openVirtual(drive.volume, drivePath.name, mode);
     const bool writeThrough = drive.type == DriveType::Removable && mode == OpenMode::CreateOrTruncate;
-    LocalFile* local = openLocalFile(pathInDriveRoot(drive, drivePath.name), mode, writeThrough);
+    LocalFile* local = openLocalFile(pathInDriveRoot(drive, drivePath.name), mode, writeThrough, true);
     if (local && expected && !localFileOnVolume(local, drive, *expected)) {
         abandonLocalFile(local);  // nothing written, nothing cut
         if (volumeChanged)

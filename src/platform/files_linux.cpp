@@ -67,26 +67,27 @@ int64_t directRead(LocalFile* file, uint64_t position, void* destination, uint32
 
 } // namespace
 
-LocalFile* openLocalFile(const std::string& path, OpenMode mode, bool writeThrough)
+LocalFile* openLocalFile(const std::string& path, OpenMode mode, bool writeThrough, bool driveFile)
 {
     LocalFile* file = new LocalFile;
     file->mode = mode;
+    // Whoever can write into a drive's folder could leave a FIFO, device or link under the name
+    // the reader's files go by: open the entry itself without waiting, and judge it before use.
+    const int guard = O_CLOEXEC | (driveFile ? O_NOFOLLOW | O_NONBLOCK : 0);
     switch (mode) {
     case OpenMode::ReadUnbuffered:
-        file->fd = ::open(path.c_str(), O_RDONLY | O_DIRECT | O_CLOEXEC);
+        file->fd = ::open(path.c_str(), O_RDONLY | O_DIRECT | guard);
         file->direct = file->fd >= 0;
         if (file->fd < 0 && errno == EINVAL)  // file systems without direct I/O; see cachelessRead
-            file->fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-        if (file->direct)
-            file->directAlign = directIoAlignment(file->fd);
+            file->fd = ::open(path.c_str(), O_RDONLY | guard);
         break;
     case OpenMode::ReadExisting:
-        file->fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        file->fd = ::open(path.c_str(), O_RDONLY | guard);
         break;
     case OpenMode::CreateOrTruncate:
         // No O_TRUNC: an existing file is overwritten in place and cut at close, so a device whose
         // file system only maps its files' existing sectors still sees the write.
-        file->fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | (writeThrough ? O_DSYNC : 0), 0644);
+        file->fd = ::open(path.c_str(), O_WRONLY | O_CREAT | guard | (writeThrough ? O_DSYNC : 0), 0644);
         break;
     }
     if (file->fd < 0) {
@@ -95,10 +96,14 @@ LocalFile* openLocalFile(const std::string& path, OpenMode mode, bool writeThrou
     }
     file->writeThrough = writeThrough;
     struct stat st;
-    if (fstat(file->fd, &st) == 0 && S_ISDIR(st.st_mode)) {
-        abandonLocalFile(file);
+    const bool fits = fstat(file->fd, &st) == 0 && (driveFile ? S_ISREG(st.st_mode) : !S_ISDIR(st.st_mode));
+    const int flags = fits && driveFile ? fcntl(file->fd, F_GETFL) : 0;
+    if (!fits || flags < 0 || (driveFile && fcntl(file->fd, F_SETFL, flags & ~O_NONBLOCK) != 0)) {
+        abandonLocalFile(file);  // nothing written, nothing cut
         return nullptr;
     }
+    if (file->direct)
+        file->directAlign = directIoAlignment(file->fd);
     return file;
 }
 

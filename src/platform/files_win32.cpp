@@ -81,7 +81,9 @@ int64_t unbufferedRead(LocalFile* file, uint64_t position, void* destination, ui
 
 } // namespace
 
-LocalFile* openLocalFile(const std::string& path, OpenMode mode, bool writeThrough)
+// A drive's files need no further care here: its root holds no FIFOs or devices by name, and a
+// link that leads off the volume is refused by localFileOnVolume.
+LocalFile* openLocalFile(const std::string& path, OpenMode mode, bool writeThrough, bool)
 {
     HANDLE handle = INVALID_HANDLE_VALUE;
     switch (mode) {
