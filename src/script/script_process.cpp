@@ -708,6 +708,8 @@ bool runIsolated(ScriptJob* job, ScriptPhase phase)
         if (length)
             madvise(buffer, length, MADV_POPULATE_WRITE);
         close(sockets[0]);
+        // The reader's hold is the program's: it must end with the program, not with this child.
+        device::closeInheritedReaderLock();
         childSocket = sockets[1];
         childShared = shared;
         runChild(job, phase, length ? buffer : nullptr, program);
