@@ -18,10 +18,6 @@
         </translation>
     </message>
     <message>
-        <source>line %1: %2; left out</source>
-        <translation>第 %1 行：%2；已忽略</translation>
-    </message>
-    <message>
         <source>Cannot write %1: %2</source>
         <translation>无法写入 %1：%2</translation>
     </message>
@@ -40,6 +36,10 @@
         <translation>
             <numerusform>已从 %1 学习 %n 个卡带</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>line %1: %2; not used, kept in the file as it is</source>
+        <translation>第 %1 行：%2；未使用，按原样保留在文件中</translation>
     </message>
 </context>
 <context>
@@ -289,6 +289,46 @@
         <source>The script calls deeper than %1 levels and was stopped.</source>
         <translation>脚本的调用深度超过 %1 层，已被停止。</translation>
     </message>
+    <message>
+        <source>The reader could not be locked against other programs, so it was left untouched; check that its folder can be read.</source>
+        <translation>无法锁定读卡器以防其他程序使用，因此未对其进行任何操作；请检查其文件夹是否可读。</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written (%2); the earlier file is kept.</source>
+        <translation>无法写入 %1（%2）；原有文件已保留。</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: %2.</source>
+        <translation>无法写入 %1：%2。</translation>
+    </message>
+    <message>
+        <source>%1 was written, but its folder could not be synced: %2.</source>
+        <translation>%1 已写入，但无法同步其所在文件夹：%2。</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be entered: %2.</source>
+        <translation>无法进入文件夹 %1：%2。</translation>
+    </message>
+    <message>
+        <source>%1 leads through too many symbolic links, or a loop of them.</source>
+        <translation>%1 经过的符号链接过多，或构成了循环。</translation>
+    </message>
+    <message>
+        <source>%1 is a symbolic link of another user in a folder anyone may write to; it is not followed.</source>
+        <translation>%1 是其他用户在任何人都可写入的文件夹中创建的符号链接；不会跟随该链接。</translation>
+    </message>
+    <message>
+        <source>This system cannot confine the mapper script to its folder and the reader (%1); it runs with all of the program&apos;s rights.</source>
+        <translation>此系统无法将映射器脚本限制在其文件夹和读卡器内（%1）；脚本将以程序的全部权限运行。</translation>
+    </message>
+    <message>
+        <source>The mapper script could not be confined to its folder and the reader (%1); it was not run.</source>
+        <translation>无法将映射器脚本限制在其文件夹和读卡器内（%1）；脚本未运行。</translation>
+    </message>
+    <message>
+        <source>The script wrote more than %1 MB to the log and was stopped.</source>
+        <translation>脚本向日志写入了超过 %1 MB 的内容，已被停止。</translation>
+    </message>
 </context>
 <context>
     <name>FirmwareUpdateTab</name>
@@ -348,16 +388,62 @@
         <translation>没有 PRG CRC 为 %1、CHR CRC 为 %2 且大小相同的已知正确备份</translation>
     </message>
     <message>
-        <source>cannot create the folder of %1</source>
-        <translation>无法创建 %1 所在的文件夹</translation>
-    </message>
-    <message>
         <source>no application-data folder is known</source>
         <translation>找不到应用程序数据文件夹</translation>
     </message>
     <message>
         <source>key %1 is already known as &quot;%2&quot;</source>
         <translation>键 %1 已作为 &quot;%2&quot; 存在</translation>
+    </message>
+    <message>
+        <source>cannot create the folder %1</source>
+        <translation>无法创建文件夹 %1</translation>
+    </message>
+    <message>
+        <source>the learned cartridges would pass %1 MB</source>
+        <translation>已学习的卡带将超过 %1 MB</translation>
+    </message>
+    <message>
+        <source>The learned cartridges in %1 are not used: %2</source>
+        <translation>%1 中已学习的卡带未被使用：%2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n line(s) of %1 could not be read and are not used; they stay in the file as they are (cartovex-cli db list names them).</source>
+        <translation>
+            <numerusform>%1 中有 %n 行无法读取，未被使用；这些行按原样保留在文件中（cartovex-cli db list 会列出它们）。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>无法读取 %1：%2</translation>
+    </message>
+    <message>
+        <source>cannot open the lock file %1: %2</source>
+        <translation>无法打开锁文件 %1：%2</translation>
+    </message>
+    <message>
+        <source>the lock file %1 is not a regular file</source>
+        <translation>锁文件 %1 不是普通文件</translation>
+    </message>
+    <message>
+        <source>cannot lock %1: %2</source>
+        <translation>无法锁定 %1：%2</translation>
+    </message>
+    <message>
+        <source>another program is changing the learned cartridges and did not finish in time; try again when it is done</source>
+        <translation>另一个程序正在修改已学习的卡带，且未能及时完成；请在其完成后重试</translation>
+    </message>
+    <message>
+        <source>the line is longer than %1 bytes</source>
+        <translation>该行超过 %1 字节</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>它不是普通文件</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 MB</source>
+        <translation>它大于 %1 MB</translation>
     </message>
 </context>
 <context>
@@ -556,6 +642,10 @@
         <source>The reader was disconnected or replaced; press Info to find it again.</source>
         <translation>读卡器已断开或被替换；请按“Info”重新查找。</translation>
     </message>
+    <message>
+        <source>The reader could not be locked against other programs, so it was left untouched; check that its folder can be read.</source>
+        <translation>无法锁定读卡器以防其他程序使用，因此未对其进行任何操作；请检查其文件夹是否可读。</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>
@@ -666,6 +756,10 @@
     <message>
         <source>About</source>
         <translation>关于</translation>
+    </message>
+    <message>
+        <source>A job is running. Closing cancels it; a cartridge being flashed or a save being written to it is left incomplete, and a file being read is not written. Close anyway?</source>
+        <translation>正在执行任务。关闭将取消该任务；正在烧录的卡带或正在写入的存档将不完整，正在读取的文件不会被保存。仍要关闭吗？</translation>
     </message>
 </context>
 <context>

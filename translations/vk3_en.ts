@@ -19,10 +19,6 @@
         </translation>
     </message>
     <message>
-        <source>line %1: %2; left out</source>
-        <translation>line %1: %2; left out</translation>
-    </message>
-    <message>
         <source>Cannot write %1: %2</source>
         <translation>Cannot write %1: %2</translation>
     </message>
@@ -43,6 +39,10 @@
             <numerusform>%n cartridge learned from %1</numerusform>
             <numerusform>%n cartridges learned from %1</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>line %1: %2; not used, kept in the file as it is</source>
+        <translation>line %1: %2; not used, kept in the file as it is</translation>
     </message>
 </context>
 <context>
@@ -292,6 +292,46 @@
         <source>The script calls deeper than %1 levels and was stopped.</source>
         <translation>The script calls deeper than %1 levels and was stopped.</translation>
     </message>
+    <message>
+        <source>The reader could not be locked against other programs, so it was left untouched; check that its folder can be read.</source>
+        <translation>The reader could not be locked against other programs, so it was left untouched; check that its folder can be read.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written (%2); the earlier file is kept.</source>
+        <translation>%1 cannot be written (%2); the earlier file is kept.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: %2.</source>
+        <translation>%1 cannot be written: %2.</translation>
+    </message>
+    <message>
+        <source>%1 was written, but its folder could not be synced: %2.</source>
+        <translation>%1 was written, but its folder could not be synced: %2.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be entered: %2.</source>
+        <translation>The folder %1 cannot be entered: %2.</translation>
+    </message>
+    <message>
+        <source>%1 leads through too many symbolic links, or a loop of them.</source>
+        <translation>%1 leads through too many symbolic links, or a loop of them.</translation>
+    </message>
+    <message>
+        <source>%1 is a symbolic link of another user in a folder anyone may write to; it is not followed.</source>
+        <translation>%1 is a symbolic link of another user in a folder anyone may write to; it is not followed.</translation>
+    </message>
+    <message>
+        <source>This system cannot confine the mapper script to its folder and the reader (%1); it runs with all of the program&apos;s rights.</source>
+        <translation>This system cannot confine the mapper script to its folder and the reader (%1); it runs with all of the program&apos;s rights.</translation>
+    </message>
+    <message>
+        <source>The mapper script could not be confined to its folder and the reader (%1); it was not run.</source>
+        <translation>The mapper script could not be confined to its folder and the reader (%1); it was not run.</translation>
+    </message>
+    <message>
+        <source>The script wrote more than %1 MB to the log and was stopped.</source>
+        <translation>The script wrote more than %1 MB to the log and was stopped.</translation>
+    </message>
 </context>
 <context>
     <name>FirmwareUpdateTab</name>
@@ -351,16 +391,63 @@
         <translation>no known good dump has PRG CRC %1 and CHR CRC %2 with these sizes</translation>
     </message>
     <message>
-        <source>cannot create the folder of %1</source>
-        <translation>cannot create the folder of %1</translation>
-    </message>
-    <message>
         <source>no application-data folder is known</source>
         <translation>no application-data folder is known</translation>
     </message>
     <message>
         <source>key %1 is already known as &quot;%2&quot;</source>
         <translation>key %1 is already known as &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>cannot create the folder %1</source>
+        <translation>cannot create the folder %1</translation>
+    </message>
+    <message>
+        <source>the learned cartridges would pass %1 MB</source>
+        <translation>the learned cartridges would pass %1 MB</translation>
+    </message>
+    <message>
+        <source>The learned cartridges in %1 are not used: %2</source>
+        <translation>The learned cartridges in %1 are not used: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n line(s) of %1 could not be read and are not used; they stay in the file as they are (cartovex-cli db list names them).</source>
+        <translation>
+            <numerusform>%n line of %1 could not be read and is not used; it stays in the file as it is (cartovex-cli db list names it).</numerusform>
+            <numerusform>%n lines of %1 could not be read and are not used; they stay in the file as they are (cartovex-cli db list names them).</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>cannot read %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot open the lock file %1: %2</source>
+        <translation>cannot open the lock file %1: %2</translation>
+    </message>
+    <message>
+        <source>the lock file %1 is not a regular file</source>
+        <translation>the lock file %1 is not a regular file</translation>
+    </message>
+    <message>
+        <source>cannot lock %1: %2</source>
+        <translation>cannot lock %1: %2</translation>
+    </message>
+    <message>
+        <source>another program is changing the learned cartridges and did not finish in time; try again when it is done</source>
+        <translation>another program is changing the learned cartridges and did not finish in time; try again when it is done</translation>
+    </message>
+    <message>
+        <source>the line is longer than %1 bytes</source>
+        <translation>the line is longer than %1 bytes</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>it is not a regular file</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 MB</source>
+        <translation>it is larger than %1 MB</translation>
     </message>
 </context>
 <context>
@@ -559,6 +646,10 @@
         <source>The reader was disconnected or replaced; press Info to find it again.</source>
         <translation>The reader was disconnected or replaced; press Info to find it again.</translation>
     </message>
+    <message>
+        <source>The reader could not be locked against other programs, so it was left untouched; check that its folder can be read.</source>
+        <translation>The reader could not be locked against other programs, so it was left untouched; check that its folder can be read.</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>
@@ -669,6 +760,10 @@
     <message>
         <source>About</source>
         <translation>About</translation>
+    </message>
+    <message>
+        <source>A job is running. Closing cancels it; a cartridge being flashed or a save being written to it is left incomplete, and a file being read is not written. Close anyway?</source>
+        <translation>A job is running. Closing cancels it; a cartridge being flashed or a save being written to it is left incomplete, and a file being read is not written. Close anyway?</translation>
     </message>
 </context>
 <context>

@@ -18,10 +18,6 @@
         </translation>
     </message>
     <message>
-        <source>line %1: %2; left out</source>
-        <translation>%1 行目: %2。読み飛ばしました</translation>
-    </message>
-    <message>
         <source>Cannot write %1: %2</source>
         <translation>%1 に書き込めません: %2</translation>
     </message>
@@ -40,6 +36,10 @@
         <translation>
             <numerusform>%1 から %n 件のカートリッジを学習しました</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>line %1: %2; not used, kept in the file as it is</source>
+        <translation>%1 行目: %2。使用せず、ファイルにはそのまま残します</translation>
     </message>
 </context>
 <context>
@@ -289,6 +289,46 @@
         <source>The script calls deeper than %1 levels and was stopped.</source>
         <translation>スクリプトの呼び出しが %1 段を超えたため停止しました。</translation>
     </message>
+    <message>
+        <source>The reader could not be locked against other programs, so it was left untouched; check that its folder can be read.</source>
+        <translation>リーダーを他のプログラムから保護するロックを取得できなかったため、リーダーには触れていません。そのフォルダーが読めるか確認してください。</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written (%2); the earlier file is kept.</source>
+        <translation>%1 に書き込めません（%2）。以前のファイルはそのまま残しています。</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: %2.</source>
+        <translation>%1 に書き込めません: %2。</translation>
+    </message>
+    <message>
+        <source>%1 was written, but its folder could not be synced: %2.</source>
+        <translation>%1 は書き込みましたが、そのフォルダーをディスクに同期できませんでした: %2。</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be entered: %2.</source>
+        <translation>フォルダー %1 に入れません: %2。</translation>
+    </message>
+    <message>
+        <source>%1 leads through too many symbolic links, or a loop of them.</source>
+        <translation>%1 はシンボリックリンクが多すぎるか、ループしています。</translation>
+    </message>
+    <message>
+        <source>%1 is a symbolic link of another user in a folder anyone may write to; it is not followed.</source>
+        <translation>%1 は誰でも書き込めるフォルダーにある他のユーザーのシンボリックリンクです。たどりません。</translation>
+    </message>
+    <message>
+        <source>This system cannot confine the mapper script to its folder and the reader (%1); it runs with all of the program&apos;s rights.</source>
+        <translation>このシステムではマッパースクリプトをそのフォルダーとリーダーだけに制限できません（%1）。スクリプトはプログラムのすべての権限で動きます。</translation>
+    </message>
+    <message>
+        <source>The mapper script could not be confined to its folder and the reader (%1); it was not run.</source>
+        <translation>マッパースクリプトをそのフォルダーとリーダーだけに制限できませんでした（%1）。スクリプトは実行していません。</translation>
+    </message>
+    <message>
+        <source>The script wrote more than %1 MB to the log and was stopped.</source>
+        <translation>スクリプトがログに %1 MB を超えて書き込んだため停止しました。</translation>
+    </message>
 </context>
 <context>
     <name>FirmwareUpdateTab</name>
@@ -348,16 +388,62 @@
         <translation>PRG CRC %1、CHR CRC %2 でこのサイズの既知の正常なダンプはありません</translation>
     </message>
     <message>
-        <source>cannot create the folder of %1</source>
-        <translation>%1 のフォルダーを作成できません</translation>
-    </message>
-    <message>
         <source>no application-data folder is known</source>
         <translation>アプリケーションデータのフォルダーが見つかりません</translation>
     </message>
     <message>
         <source>key %1 is already known as &quot;%2&quot;</source>
         <translation>キー %1 は &quot;%2&quot; として登録済みです</translation>
+    </message>
+    <message>
+        <source>cannot create the folder %1</source>
+        <translation>フォルダー %1 を作成できません</translation>
+    </message>
+    <message>
+        <source>the learned cartridges would pass %1 MB</source>
+        <translation>学習済みカートリッジが %1 MB を超えてしまいます</translation>
+    </message>
+    <message>
+        <source>The learned cartridges in %1 are not used: %2</source>
+        <translation>%1 の学習済みカートリッジは使用しません: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n line(s) of %1 could not be read and are not used; they stay in the file as they are (cartovex-cli db list names them).</source>
+        <translation>
+            <numerusform>%1 の %n 行は読めないため使用しません。ファイルにはそのまま残しています（cartovex-cli db list で一覧できます）。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>%1 を読み込めません: %2</translation>
+    </message>
+    <message>
+        <source>cannot open the lock file %1: %2</source>
+        <translation>ロックファイル %1 を開けません: %2</translation>
+    </message>
+    <message>
+        <source>the lock file %1 is not a regular file</source>
+        <translation>ロックファイル %1 は通常のファイルではありません</translation>
+    </message>
+    <message>
+        <source>cannot lock %1: %2</source>
+        <translation>%1 をロックできません: %2</translation>
+    </message>
+    <message>
+        <source>another program is changing the learned cartridges and did not finish in time; try again when it is done</source>
+        <translation>別のプログラムが学習済みカートリッジを変更中で、時間内に終わりませんでした。終わってから再試行してください</translation>
+    </message>
+    <message>
+        <source>the line is longer than %1 bytes</source>
+        <translation>行が %1 バイトを超えています</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>通常のファイルではありません</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 MB</source>
+        <translation>%1 MB を超えています</translation>
     </message>
 </context>
 <context>
@@ -556,6 +642,10 @@
         <source>The reader was disconnected or replaced; press Info to find it again.</source>
         <translation>リーダーが切断されたか別のものに替わりました。「Info」を押して探し直してください。</translation>
     </message>
+    <message>
+        <source>The reader could not be locked against other programs, so it was left untouched; check that its folder can be read.</source>
+        <translation>リーダーを他のプログラムから保護するロックを取得できなかったため、リーダーには触れていません。そのフォルダーが読めるか確認してください。</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>
@@ -666,6 +756,10 @@
     <message>
         <source>About</source>
         <translation>バージョン情報</translation>
+    </message>
+    <message>
+        <source>A job is running. Closing cancels it; a cartridge being flashed or a save being written to it is left incomplete, and a file being read is not written. Close anyway?</source>
+        <translation>ジョブを実行中です。閉じるとジョブは取り消されます。書き込み中のカートリッジやセーブデータは不完全なまま残り、読み出し中のファイルは保存されません。それでも閉じますか？</translation>
     </message>
 </context>
 <context>
