@@ -138,8 +138,8 @@ TEST_F(CliLearned, LinesItCannotReadAreNamedAndKept)
     // Any other command says so in one line.
     const CliRun other = run({"drives"});
     EXPECT_EQ(other.err.filter(QStringLiteral("cartovex-cli: ")).filter(QString::fromStdString(learned()))
-                  .filter(QStringLiteral(" could not be read and are not used; they stay in the file as they are "
-                                         "(cartovex-cli db list names them)."))
+                  .filter(QStringLiteral("1 line of ")).filter(QStringLiteral(
+                      " could not be read and is not used; it stays in the file as it is (cartovex-cli db list names it)."))
                   .size(),
         1)
         << text(other.err);
