@@ -64,16 +64,41 @@ int list()
     return kSuccess;
 }
 
+bool isStandardStream(const QString& file)
+{
+    return file == QLatin1String("-");
+}
+
+// How the messages name the file, or the stream that "-" stands for.
+QString sourceName(const QString& file)
+{
+    return isStandardStream(file) ? QCoreApplication::translate("CliDatabase", "standard input")
+                                      : printablePath(file);
+}
+
+QString targetName(const QString& file)
+{
+    return isStandardStream(file) ? QCoreApplication::translate("CliDatabase", "standard output")
+                                      : printablePath(file);
+}
+
 int exportRows(const QString& file)
 {
     QString error;
-    if (!exportLearnedRows(file, &error)) {
-        complain(QCoreApplication::translate("CliDatabase", "Cannot write %1: %2").arg(printablePath(file), error));
+    const bool toStream = isStandardStream(file);
+    if (!(toStream ? exportLearnedRowsToStandardOutput(&error) : exportLearnedRows(file, &error))) {
+        complain(QCoreApplication::translate("CliDatabase", "Cannot write %1: %2").arg(targetName(file), error));
         return kJobFailed;
     }
     const int count = static_cast<int>(learnedRoms().rows().size());
-    say(QCoreApplication::translate("CliDatabase", "%n learned cartridge(s) written to %1", nullptr, count)
-            .arg(printablePath(file)));
+    const QString line = QCoreApplication::translate("CliDatabase", "%n learned cartridge(s) written to %1", nullptr,
+        count)
+                             .arg(targetName(file));
+    // Standard output holds the rows alone, for the next program in the pipe.
+    if (toStream)
+        complain(line);
+    else
+        say(line);
     return kSuccess;
 }
 
@@ -81,14 +106,14 @@ int importRows(const QString& file)
 {
     QByteArray text;
     QString error;
-    if (!readRowsFile(file, &text, &error)) {
-        complain(QCoreApplication::translate("CliDatabase", "Cannot read %1: %2").arg(printablePath(file), error));
+    if (!(isStandardStream(file) ? readRowsFromStandardInput(&text, &error) : readRowsFile(file, &text, &error))) {
+        complain(QCoreApplication::translate("CliDatabase", "Cannot read %1: %2").arg(sourceName(file), error));
         return kJobFailed;
     }
     const ImportResult result = importLearnedRows(text);
     for (const RowProblem& problem : result.problems)
         complain(QCoreApplication::translate("CliDatabase", "%1:%2: %3; skipped")
-                     .arg(printablePath(file))
+                     .arg(sourceName(file))
                      .arg(problem.line)
                      .arg(problem.reason));
     if (!result.written) {
@@ -98,7 +123,7 @@ int importRows(const QString& file)
         return kJobFailed;
     }
     say(QCoreApplication::translate("CliDatabase", "%n cartridge(s) learned from %1", nullptr, result.added)
-            .arg(printablePath(file)));
+            .arg(sourceName(file)));
     say(reach());
     return kSuccess;
 }
@@ -125,8 +150,12 @@ int runDatabaseCommand(const QString& action, const QString& file)
 {
     if (action == QLatin1String("list"))
         return list();
-    const QString path = QFileInfo(file).absoluteFilePath();
-    return action == QLatin1String("export") ? exportRows(path) : importRows(path);
+    const bool exporting = action == QLatin1String("export");
+    // The stream's own name is taken as "-": as a path it is no regular file and would be refused.
+    const bool stream = isStandardStream(file)
+        || file == (exporting ? QLatin1String("/dev/stdout") : QLatin1String("/dev/stdin"));
+    const QString path = stream ? QStringLiteral("-") : QFileInfo(file).absoluteFilePath();
+    return exporting ? exportRows(path) : importRows(path);
 }
 
 } // namespace cli

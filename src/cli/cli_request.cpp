@@ -44,8 +44,9 @@ ParseResult parseRequest(const QStringList& arguments, Request* request, QString
         "  write-ram FILE   write FILE into the cartridge's save RAM\n"
         "  flash FILE       write an iNES image onto a flash cartridge (--verify reads it back)\n"
         "  db list          the cartridges \"Info\" learned from verified dumps\n"
-        "  db export FILE   write the learned cartridges into FILE\n"
-        "  db import FILE   learn the cartridges in FILE (as db export writes it)\n\n"
+        "  db export FILE   write the learned cartridges into FILE (- for standard output)\n"
+        "  db import FILE   learn the cartridges in FILE, as db export writes it (- for standard\n"
+        "                   input)\n\n"
         "Exit status: 0 success, 1 the job failed, 2 usage error, 3 no reader found."));
     parser.addHelpOption();
     parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("drives, info, dump, read-ram, write-ram "

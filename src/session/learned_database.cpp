@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <unordered_map>
 
 #include <QCoreApplication>
@@ -14,6 +15,7 @@
 #include "jobs/result_file.h"
 #include "session/learned_lock.h"
 #include "session/plain_file_read.h"
+#include "session/stream_write.h"
 
 namespace {
 
@@ -188,6 +190,11 @@ bool readRowsFile(const QString& fileName, QByteArray* text, QString* error)
     return false;
 }
 
+bool readRowsFromStandardInput(QByteArray* text, QString* error)
+{
+    return readPlainStream(STDIN_FILENO, kLargestLearnedFile, text, error) == PlainRead::Read;
+}
+
 ImportResult importLearnedRows(const QByteArray& text)
 {
     ImportResult result;
@@ -233,7 +240,10 @@ ImportResult importLearnedRows(const QByteArray& text)
     return result;
 }
 
-bool exportLearnedRows(const QString& fileName, QString* error)
+namespace {
+
+// The learned file's rows as an export holds them, read again from the file.
+bool exportText(QByteArray* text, QString* error)
 {
     static const char* const header
         = "# Cartovex: cartridges \"Info\" learned from verified dumps, exported with cartovex-cli db export.\n"
@@ -244,5 +254,20 @@ bool exportLearnedRows(const QString& fileName, QString* error)
         return false;
     }
     const auto& rows = learnedRoms().rows();
-    return writeWhole(fileName, formatRomRows(std::vector<RomRow>(rows.begin(), rows.end()), header), error);
+    *text = formatRomRows(std::vector<RomRow>(rows.begin(), rows.end()), header);
+    return true;
+}
+
+} // namespace
+
+bool exportLearnedRows(const QString& fileName, QString* error)
+{
+    QByteArray text;
+    return exportText(&text, error) && writeWhole(fileName, text, error);
+}
+
+bool exportLearnedRowsToStandardOutput(QString* error)
+{
+    QByteArray text;
+    return exportText(&text, error) && writeStream(STDOUT_FILENO, text, error);
 }

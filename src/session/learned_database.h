@@ -48,6 +48,10 @@ struct ImportResult {
 
 // A file to import, read as the learned file is: a regular file no larger than the limit.
 bool readRowsFile(const QString& fileName, QByteArray* text, QString* error);
+// Standard input to its end (a terminal until the user ends the input), with the same limit.
+bool readRowsFromStandardInput(QByteArray* text, QString* error);
 ImportResult importLearnedRows(const QByteArray& text);
 // false with error when the learned file can't be read or fileName can't be written.
 bool exportLearnedRows(const QString& fileName, QString* error);
+// The same rows onto standard output, every byte checked (a closed pipe or a full disk is an error).
+bool exportLearnedRowsToStandardOutput(QString* error);
