@@ -113,11 +113,13 @@ void MainTab::push_info()
     const Identification found = identifyCartridge(settings->oldAdapter);
     for (const QString& line : identificationLines(found))
         info(line);
-    JobSettings values = settings->values();
-    takeCartridgeSettings(found, &values);
-    settings->show(values);
-    if (found.outcome == IdentifyOutcome::Known)
+    if (identificationSetsSettings(found.outcome)) {
+        JobSettings values = settings->values();
+        takeCartridgeSettings(found, &values);
+        settings->show(values);
+        // Zero for a cartridge the database does not know, as before any "Info".
         settings->prgCrc = static_cast<int32_t>(found.info.prgCrc32);
+    }
     // A failure to reach the cartridge ends without one: the user presses Info again at once.
     if (found.outcome == IdentifyOutcome::Known || found.outcome == IdentifyOutcome::Unknown
         || found.outcome == IdentifyOutcome::Blank)

@@ -41,6 +41,8 @@ QStringList identificationLines(const Identification& result)
     case IdentifyOutcome::Unknown:
         return {Words::tr("Cartridge information is not in built-in database."),
                 Words::tr("Try manual-setting and dump."),
+                Words::tr("The settings are back at their start values; set the mapper and sizes for this "
+                          "cartridge before you dump."),
                 Words::tr("Debug information: ") + QString::number(result.crc, 16)};
     case IdentifyOutcome::Known:
         break;

@@ -41,8 +41,27 @@ JobSettings startSettings()
     return settings;
 }
 
+bool identificationSetsSettings(IdentifyOutcome outcome)
+{
+    return outcome == IdentifyOutcome::Known || outcome == IdentifyOutcome::Unknown;
+}
+
 void takeCartridgeSettings(const Identification& found, JobSettings* settings, const GivenSettings& given)
 {
+    if (found.outcome == IdentifyOutcome::Unknown) {
+        const JobSettings start = startSettings();
+        if (!given.mapper)
+            settings->mapper = start.mapper;
+        if (!given.prgSize)
+            settings->prgSize = start.prgSize;
+        if (!given.chrSize)
+            settings->chrSize = start.chrSize;
+        if (!given.mirroring)
+            settings->mirroring = start.mirroring;
+        if (!given.ramSize)
+            settings->ramSize = start.ramSize;
+        return;
+    }
     if (found.outcome != IdentifyOutcome::Known)
         return;
     const CartridgeInfo& cart = found.info;

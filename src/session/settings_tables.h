@@ -49,8 +49,14 @@ struct GivenSettings {
     bool ramSize = false;
 };
 
-// What "Info" puts into the settings box for a known cartridge. A database value that has no row
-// in its table leaves the setting as it was.
+// Whether "Info" changes the settings box for this outcome: it does for a cartridge it read, known
+// or not; a failed read or a blank cartridge says nothing about the cartridge.
+bool identificationSetsSettings(IdentifyOutcome outcome);
+
+// What "Info" puts into the settings box. A known cartridge's values, where a database value that
+// has no row in its table leaves the setting as it was; for a cartridge the database does not know,
+// the start values, so that the previous cartridge's mapper and sizes are not taken for this one's.
+// The old-adapter setting is the reader's, not the cartridge's, and stays.
 void takeCartridgeSettings(const Identification& found, JobSettings* settings, const GivenSettings& given = {});
 
 // A size as a person types it ("256", "256K", "256 K", "NONE" for 0), taken when the table has a

@@ -132,14 +132,7 @@ private slots:
         QTest::newRow("all bits set") << Slot::Blank << 0u
                                       << QStringList{"Find black Cartridge.",
                                                      "Also maybe it's broken or not insert a cartrigde.", "<hr>"};
-        QTest::newRow("not in the database, CRC without leading zeros")
-            << Slot::ProbeCrc << 0x0000ABCDu
-            << QStringList{"Cartridge information is not in built-in database.", "Try manual-setting and dump.",
-                           "Debug information: abcd", "<hr>"};
-        QTest::newRow("not in the database, top bit set")
-            << Slot::ProbeCrc << 0xF00DCAFEu
-            << QStringList{"Cartridge information is not in built-in database.", "Try manual-setting and dump.",
-                           "Debug information: f00dcafe", "<hr>"};
+        // A cartridge the database does not know puts the settings back: unknown_cartridge_test.cpp.
     }
 
     void identificationFailuresLeaveTheSettingsAlone()

@@ -1,6 +1,7 @@
-// Grabs the window's three tabs, the FC tab after "Info" on a known cartridge, and the screen with
-// the question that closing during a job asks, in English, Chinese and Japanese, for a person to
-// look at: app_screenshots OUTPUT_FOLDER (the question needs a real display, such as xvfb-run's).
+// Grabs the window's three tabs, the FC tab after "Info" on a known cartridge and then on an unknown
+// one, and the screen with the question that closing during a job asks, in English, Chinese and
+// Japanese, for a person to look at: app_screenshots OUTPUT_FOLDER (the question needs a real
+// display, such as xvfb-run's).
 #include <cstdio>
 
 #include <QApplication>
@@ -87,6 +88,12 @@ int main(int argc, char** argv)
             qobject_cast<MainTab*>(dialog.tabWidget->widget(0))->infoButton->click();
             QApplication::processEvents();
             failures += dialog.grab().save(QStringLiteral("%1/%2_fc_info.png").arg(out, entry.tag)) ? 0 : 1;
+            // Then a cartridge the database does not know: the box goes back to its start values.
+            drive.reset();
+            drive = std::make_unique<apptest::DriveF>(apptest::nromReader(apptest::prgWithProbeCrc(0x0000ABCD)));
+            qobject_cast<MainTab*>(dialog.tabWidget->widget(0))->infoButton->click();
+            QApplication::processEvents();
+            failures += dialog.grab().save(QStringLiteral("%1/%2_fc_info_unknown.png").arg(out, entry.tag)) ? 0 : 1;
             drive.reset();
             if (QGuiApplication::platformName() != QLatin1String("offscreen"))
                 failures += grabCloseQuestion(dialog, QStringLiteral("%1/%2_close_question.png").arg(out, entry.tag)) ? 0 : 1;

@@ -77,8 +77,8 @@ TEST(SettingsTables, AKnownCartridgeChangesWhatWasNotGivenAndHasARow)
     EXPECT_EQ(given.ramSize, 0);
     EXPECT_EQ(given.prgSize, 131072);
 
-    // Nothing from a cartridge the database does not know.
-    found.outcome = IdentifyOutcome::Unknown;
+    // Nothing from a blank cartridge.
+    found.outcome = IdentifyOutcome::Blank;
     JobSettings untouched = startSettings();
     takeCartridgeSettings(found, &untouched);
     EXPECT_EQ(untouched.prgSize, startSettings().prgSize);
