@@ -41,6 +41,14 @@
         <source>line %1: %2; not used, kept in the file as it is</source>
         <translation>第 %1 行：%2；未使用，按原样保留在文件中</translation>
     </message>
+    <message>
+        <source>standard input</source>
+        <translation>标准输入</translation>
+    </message>
+    <message>
+        <source>standard output</source>
+        <translation>标准输出</translation>
+    </message>
 </context>
 <context>
     <name>DumpCheck</name>
@@ -645,6 +653,10 @@
     <message>
         <source>The reader could not be locked against other programs, so it was left untouched; check that its folder can be read.</source>
         <translation>无法锁定读卡器以防其他程序使用，因此未对其进行任何操作；请检查其文件夹是否可读。</translation>
+    </message>
+    <message>
+        <source>The settings are back at their start values; set the mapper and sizes for this cartridge before you dump.</source>
+        <translation>设置已恢复为初始值；备份前请为此卡带设置映射器和容量。</translation>
     </message>
 </context>
 <context>

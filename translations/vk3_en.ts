@@ -44,6 +44,14 @@
         <source>line %1: %2; not used, kept in the file as it is</source>
         <translation>line %1: %2; not used, kept in the file as it is</translation>
     </message>
+    <message>
+        <source>standard input</source>
+        <translation>standard input</translation>
+    </message>
+    <message>
+        <source>standard output</source>
+        <translation>standard output</translation>
+    </message>
 </context>
 <context>
     <name>DumpCheck</name>
@@ -649,6 +657,10 @@
     <message>
         <source>The reader could not be locked against other programs, so it was left untouched; check that its folder can be read.</source>
         <translation>The reader could not be locked against other programs, so it was left untouched; check that its folder can be read.</translation>
+    </message>
+    <message>
+        <source>The settings are back at their start values; set the mapper and sizes for this cartridge before you dump.</source>
+        <translation>The settings are back at their start values; set the mapper and sizes for this cartridge before you dump.</translation>
     </message>
 </context>
 <context>

@@ -41,6 +41,14 @@
         <source>line %1: %2; not used, kept in the file as it is</source>
         <translation>%1 行目: %2。使用せず、ファイルにはそのまま残します</translation>
     </message>
+    <message>
+        <source>standard input</source>
+        <translation>標準入力</translation>
+    </message>
+    <message>
+        <source>standard output</source>
+        <translation>標準出力</translation>
+    </message>
 </context>
 <context>
     <name>DumpCheck</name>
@@ -645,6 +653,10 @@
     <message>
         <source>The reader could not be locked against other programs, so it was left untouched; check that its folder can be read.</source>
         <translation>リーダーを他のプログラムから保護するロックを取得できなかったため、リーダーには触れていません。そのフォルダーが読めるか確認してください。</translation>
+    </message>
+    <message>
+        <source>The settings are back at their start values; set the mapper and sizes for this cartridge before you dump.</source>
+        <translation>設定は初期値に戻りました。吸い出す前に、このカートリッジのマッパーとサイズを設定してください。</translation>
     </message>
 </context>
 <context>
