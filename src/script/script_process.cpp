@@ -629,7 +629,7 @@ void logEnding(ScriptJob* job, Ending ending)
                      .arg(silenceLimitMs / 1000.0));
         return;
     case Ending::Cancelled:
-        job->log(say(QT_TRANSLATE_NOOP("FamicomThread", "The job was cancelled; the script was stopped.")));
+        job->scriptStoppedOnCancel();
         return;
     case Ending::Memory:
         job->log(say(QT_TRANSLATE_NOOP("FamicomThread",
@@ -751,7 +751,7 @@ bool runIsolated(ScriptJob* job, ScriptPhase phase)
         return false;
     }
     logEnding(job, ending);
-    if (ending != Ending::Finished && !loaded)
+    if (ending != Ending::Finished && ending != Ending::Cancelled && !loaded)
         job->log(QCoreApplication::translate("FamicomThread", "dump core script error\n"));
     return ending == Ending::Finished && result;
 }
