@@ -68,7 +68,7 @@ bool phase(HSQUIRRELVM engine, ScriptJob* job, const char* start, const char* en
 {
     logLine(job, start);
     const SQRESULT result = callScriptFunction(engine, entry, job, {first, second});
-    if (stoppedByCancel(job))
+    if (stoppedByCancel())
         return false;
     logLine(job, finish);
     return SQ_SUCCEEDED(result);
@@ -80,7 +80,7 @@ bool dumpRom(HSQUIRRELVM engine, ScriptJob* job)
     // Every phase runs, but a failed one fails the dump: its bytes are missing from the image.
     bool ok = phase(engine, job, QT_TRANSLATE_NOOP("FamicomThread", "Start dump PRG..."), "cpu_dump", job->prgSize(),
                     crc, QT_TRANSLATE_NOOP("FamicomThread", "Dump PRG finish."));
-    if (job->chrSize() != 0 && !stoppedByCancel(job))
+    if (job->chrSize() != 0 && !stoppedByCancel())
         ok = phase(engine, job, QT_TRANSLATE_NOOP("FamicomThread", "Start dump CHR..."), "ppu_dump", job->chrSize(),
                    crc, QT_TRANSLATE_NOOP("FamicomThread", "Dump CHR finish."))
              && ok;
@@ -130,7 +130,7 @@ bool flashRom(HSQUIRRELVM engine, ScriptJob* job)
     }
     bool ok = phase(engine, job, QT_TRANSLATE_NOOP("FamicomThread", "Start flash PRG..."), "cpu_flash", prg, prg,
                     QT_TRANSLATE_NOOP("FamicomThread", "Flash PRG finish."));
-    if (chr != 0 && !stoppedByCancel(job))
+    if (chr != 0 && !stoppedByCancel())
         ok = phase(engine, job, QT_TRANSLATE_NOOP("FamicomThread", "Start flash CHR..."), "ppu_flash", chr, chr,
                    QT_TRANSLATE_NOOP("FamicomThread", "Flash CHR finish."))
              && ok;
@@ -180,7 +180,7 @@ bool runOperationSequence(HSQUIRRELVM engine, ScriptJob* job)
 {
     if (SQ_FAILED(loadScript(engine, job->scriptPath()))) {
         // A top level stopped by a cancel is no broken script.
-        if (!stoppedByCancel(job))
+        if (!stoppedByCancel())
             logLine(job, QT_TRANSLATE_NOOP("FamicomThread", "dump core script error\n"));
         return false;
     }

@@ -33,7 +33,7 @@ constexpr size_t kPrintLimit = 1023;
 SQInteger reportRuntimeError(HSQUIRRELVM engine)
 {
     const SQPRINTFUNCTION say = sq_geterrorfunc(engine);
-    if (!say || sq_gettop(engine) < 1 || stoppedByCancel(jobOf(engine)))
+    if (!say || sq_gettop(engine) < 1 || stoppedByCancel())
         return 0;
     const SQChar* text = nullptr;
     if (SQ_SUCCEEDED(sq_getstring(engine, 2, &text)))
@@ -178,9 +178,11 @@ void scriptPrint(HSQUIRRELVM engine, const SQChar* format, ...)
         job->log(QString::fromUtf8(text));
 }
 
-bool stoppedByCancel(const ScriptJob* job)
+bool stoppedByCancel()
 {
-    return device::linkFault() == device::LinkFault::Cancelled || (job && job->cancelRequested());
+    // A reader served by the program refuses the access there; the script's process sees the
+    // raised flag only.
+    return device::linkFault() == device::LinkFault::Cancelled || device::cancelRaised();
 }
 
 } // namespace script

@@ -51,6 +51,9 @@ TEST_F(CancelLines, ACancelSaysSoOnceAndAScriptErrorKeepsItsReport)
     const std::vector<uint8_t> chr = testsupport::patternBytes(8192, 42);
     testsupport::writeAll(dir.file("in.nes"), testsupport::inesImage(prg, chr, 0x01));
     // A script's own error: a call of a function that nobody defined.
+    // A script that keeps running after the cancel, away from the reader, until it is stopped.
+    const std::string deaf = "function cpu_dump(d, size, crc) { cpu_read(d, 0x8000, 0x2000); while (true) {} }\n";
+    testsupport::writeAll(dir.file("deaf.nut"), std::vector<uint8_t>(deaf.begin(), deaf.end()));
     const std::string broken = "function cpu_dump(d, size, crc) { no_such_function(d); }\n"
                                "function ppu_dump(d, size, crc) { ppu_read(d, 0, size); }\n";
     testsupport::writeAll(dir.file("broken.nut"), std::vector<uint8_t>(broken.begin(), broken.end()));
@@ -71,6 +74,8 @@ TEST_F(CancelLines, ACancelSaysSoOnceAndAScriptErrorKeepsItsReport)
         // The first window read is the erase wait's first poll; the chip erases for a minute.
         {"flash cancelled during the erase wait", JobOperation::FlashRom, scriptFile("flash_nrom.nut"), "in.nes",
          true, 1, {"Start erase PRG...", kPartly}, false},
+        {"dump whose script runs on after the cancel", JobOperation::DumpRom,
+         QString::fromStdString(dir.file("deaf.nut")), "game.nes", false, 1, {"Start dump PRG...", kNoFile}, false},
         {"save-RAM read cancelled", JobOperation::ReadRam, scriptFile("switching_nrom.nut"), "game.sav", false, 2,
          {"Start read SRAM...", kNoFile}, false},
         {"script error, no cancel", JobOperation::DumpRom, QString::fromStdString(dir.file("broken.nut")), "game.nes",
