@@ -16,14 +16,16 @@ namespace script {
 namespace {
 constexpr SQInteger kInitialStack = 1024;
 
+// Room for 1022 bytes of text: the formatting limit counts the terminating zero.
+constexpr size_t kPrintBuffer = 1024;
+constexpr size_t kPrintLimit = 1023;
+
+// A coroutine is an engine of its own without the foreign pointer; the shared one finds the job.
 ScriptJob* jobOf(HSQUIRRELVM engine)
 {
     auto* job = static_cast<ScriptJob*>(sq_getforeignptr(engine));
     return job ? job : static_cast<ScriptJob*>(sq_getsharedforeignptr(engine));
 }
-// Room for 1022 bytes of text: the formatting limit counts the terminating zero.
-constexpr size_t kPrintBuffer = 1024;
-constexpr size_t kPrintLimit = 1023;
 
 // A run-time error that the script did not catch: its text, then the call stack with the locals of
 // each level, all through the engine's error function. The heading is the one users and their

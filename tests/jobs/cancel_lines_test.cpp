@@ -50,10 +50,10 @@ TEST_F(CancelLines, ACancelSaysSoOnceAndAScriptErrorKeepsItsReport)
     const std::vector<uint8_t> prg = testsupport::patternBytes(32768, 41);
     const std::vector<uint8_t> chr = testsupport::patternBytes(8192, 42);
     testsupport::writeAll(dir.file("in.nes"), testsupport::inesImage(prg, chr, 0x01));
-    // A script's own error: a call of a function that nobody defined.
     // A script that keeps running after the cancel, away from the reader, until it is stopped.
     const std::string deaf = "function cpu_dump(d, size, crc) { cpu_read(d, 0x8000, 0x2000); while (true) {} }\n";
     testsupport::writeAll(dir.file("deaf.nut"), std::vector<uint8_t>(deaf.begin(), deaf.end()));
+    // A script's own error: a call of a function that nobody defined.
     const std::string broken = "function cpu_dump(d, size, crc) { no_such_function(d); }\n"
                                "function ppu_dump(d, size, crc) { ppu_read(d, 0, size); }\n";
     testsupport::writeAll(dir.file("broken.nut"), std::vector<uint8_t>(broken.begin(), broken.end()));
@@ -110,7 +110,7 @@ TEST_F(CancelLines, ACancelSaysSoOnceAndAScriptErrorKeepsItsReport)
             EXPECT_EQ(lines, row.lines);
         }
         if (row.operation != JobOperation::FlashRom) {
-            EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(dir.file(row.file))));
+            EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(dir.file(row.file)))) << log;
         }
     }
 }
