@@ -88,8 +88,14 @@ bool FamicomThread::runJob()
     ThreadScriptJob scriptJob(*this);
     const bool scriptOk = script::runJobScript(&scriptJob);
     // Accesses refused on the way leave bytes missing: nothing of this job may be kept.
-    if (!scriptOk || device::linkFault() != device::LinkFault::None)
+    if (!scriptOk || device::linkFault() != device::LinkFault::None) {
+        // A script phase that a cancel ended, an erase wait above all, may have had no device
+        // access refused; it was cancelled all the same, and run() says so once.
+        if (device::linkFault() == device::LinkFault::None
+            && cancelRequested.load(std::memory_order_relaxed) == 1)
+            device::recordLinkFault(device::LinkFault::Cancelled);
         return false;
+    }
     return finishJob();
 }
 

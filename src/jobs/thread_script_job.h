@@ -21,6 +21,8 @@ public:
     int32_t& chrOffset() override;
     void log(const QString& line) override;
     void setProgress(int ile, int max) override;
+    // The worker says that the job was cancelled, in the words of its operation.
+    void scriptStoppedOnCancel() override {}
 
 private:
     FamicomThread& thread_;

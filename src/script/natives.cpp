@@ -98,6 +98,12 @@ SQInteger bufferRead(HSQUIRRELVM engine, const BufferCall& call, BusRead read)
     const uint32_t got = !read ? 0 : read(transfer.address, transfer.job->buffer() + *transfer.cursor, transfer.length);
     // A short read advances by what arrived; a read never claims more than it was asked for.
     advance(transfer, got < transfer.length ? got : transfer.length);
+    // Refused for a cancel: the script stops here rather than run on through reads that all fail.
+    if (got < transfer.length && stoppedByCancel()) {
+        char message[96];
+        std::snprintf(message, sizeof message, "%s: the job was cancelled", call.name);
+        return raise(engine, message);
+    }
     return 0;
 }
 

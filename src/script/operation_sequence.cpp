@@ -61,12 +61,15 @@ void registerNatives(HSQUIRRELVM engine, Operation operation)
     }
 }
 
-// One entry point, framed by its phase lines; true when it ran without error.
+// One entry point, framed by its phase lines; true when it ran without error. A phase that a
+// cancel cut short did not finish, and nothing follows it.
 bool phase(HSQUIRRELVM engine, ScriptJob* job, const char* start, const char* entry, int32_t first,
            int32_t second, const char* finish)
 {
     logLine(job, start);
     const SQRESULT result = callScriptFunction(engine, entry, job, {first, second});
+    if (stoppedByCancel())
+        return false;
     logLine(job, finish);
     return SQ_SUCCEEDED(result);
 }
@@ -77,7 +80,7 @@ bool dumpRom(HSQUIRRELVM engine, ScriptJob* job)
     // Every phase runs, but a failed one fails the dump: its bytes are missing from the image.
     bool ok = phase(engine, job, QT_TRANSLATE_NOOP("FamicomThread", "Start dump PRG..."), "cpu_dump", job->prgSize(),
                     crc, QT_TRANSLATE_NOOP("FamicomThread", "Dump PRG finish."));
-    if (job->chrSize() != 0)
+    if (job->chrSize() != 0 && !stoppedByCancel())
         ok = phase(engine, job, QT_TRANSLATE_NOOP("FamicomThread", "Start dump CHR..."), "ppu_dump", job->chrSize(),
                    crc, QT_TRANSLATE_NOOP("FamicomThread", "Dump CHR finish."))
              && ok;
@@ -127,7 +130,7 @@ bool flashRom(HSQUIRRELVM engine, ScriptJob* job)
     }
     bool ok = phase(engine, job, QT_TRANSLATE_NOOP("FamicomThread", "Start flash PRG..."), "cpu_flash", prg, prg,
                     QT_TRANSLATE_NOOP("FamicomThread", "Flash PRG finish."));
-    if (chr != 0)
+    if (chr != 0 && !stoppedByCancel())
         ok = phase(engine, job, QT_TRANSLATE_NOOP("FamicomThread", "Start flash CHR..."), "ppu_flash", chr, chr,
                    QT_TRANSLATE_NOOP("FamicomThread", "Flash CHR finish."))
              && ok;
@@ -176,7 +179,9 @@ bool runJobScript(ScriptJob* job)
 bool runOperationSequence(HSQUIRRELVM engine, ScriptJob* job)
 {
     if (SQ_FAILED(loadScript(engine, job->scriptPath()))) {
-        logLine(job, QT_TRANSLATE_NOOP("FamicomThread", "dump core script error\n"));
+        // A top level stopped by a cancel is no broken script.
+        if (!stoppedByCancel())
+            logLine(job, QT_TRANSLATE_NOOP("FamicomThread", "dump core script error\n"));
         return false;
     }
     noteScriptLoaded();

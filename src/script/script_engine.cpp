@@ -9,21 +9,33 @@
 #include <sqstdaux.h>
 #include <sqstdio.h>
 
+#include "device/device_link.h"
+
 namespace script {
 
 namespace {
 constexpr SQInteger kInitialStack = 1024;
+
 // Room for 1022 bytes of text: the formatting limit counts the terminating zero.
 constexpr size_t kPrintBuffer = 1024;
 constexpr size_t kPrintLimit = 1023;
 
+// A coroutine is an engine of its own without the foreign pointer; the shared one finds the job.
+ScriptJob* jobOf(HSQUIRRELVM engine)
+{
+    auto* job = static_cast<ScriptJob*>(sq_getforeignptr(engine));
+    return job ? job : static_cast<ScriptJob*>(sq_getsharedforeignptr(engine));
+}
+
 // A run-time error that the script did not catch: its text, then the call stack with the locals of
 // each level, all through the engine's error function. The heading is the one users and their
-// scripts' authors know from this program, whatever the library's own handler spells.
+// scripts' authors know from this program, whatever the library's own handler spells. An error
+// that a cancel caused (a refused device access) is no fault of the script: the job says it was
+// cancelled, and the report would only read like a broken cartridge.
 SQInteger reportRuntimeError(HSQUIRRELVM engine)
 {
     const SQPRINTFUNCTION say = sq_geterrorfunc(engine);
-    if (!say || sq_gettop(engine) < 1)
+    if (!say || sq_gettop(engine) < 1 || stoppedByCancel())
         return 0;
     const SQChar* text = nullptr;
     if (SQ_SUCCEEDED(sq_getstring(engine, 2, &text)))
@@ -164,11 +176,15 @@ void scriptPrint(HSQUIRRELVM engine, const SQChar* format, ...)
     va_start(arguments, format);
     std::vsnprintf(text, kPrintLimit, format, arguments);
     va_end(arguments);
-    auto* job = static_cast<ScriptJob*>(sq_getforeignptr(engine));
-    if (!job)
-        job = static_cast<ScriptJob*>(sq_getsharedforeignptr(engine));
-    if (job)
+    if (ScriptJob* job = jobOf(engine))
         job->log(QString::fromUtf8(text));
+}
+
+bool stoppedByCancel()
+{
+    // A reader served by the program refuses the access there; the script's process sees the
+    // raised flag only.
+    return device::linkFault() == device::LinkFault::Cancelled || device::cancelRaised();
 }
 
 } // namespace script

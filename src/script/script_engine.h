@@ -25,6 +25,9 @@ SQRESULT callScriptFunction(HSQUIRRELVM engine, const char* name, ScriptJob* job
 // error that says d is missing (the native then returns SQ_ERROR).
 ScriptJob* jobFromArgs(HSQUIRRELVM engine);
 void closeScriptVm(HSQUIRRELVM engine);
+// True once the device link refuses accesses for the job's cancel. What fails after that fails
+// because of the cancel, and is no script error.
+bool stoppedByCancel();
 // The engine's print and error function: formats into at most 1022 bytes and logs the text.
 void scriptPrint(HSQUIRRELVM engine, const SQChar* format, ...);
 

@@ -30,6 +30,10 @@ public:
     // One line for the log console; the job's progress.
     virtual void log(const QString& line) = 0;
     virtual void setProgress(int ile, int max) = 0;
+
+    // The script did not end by itself after a cancel and was stopped. By default it logs so; a
+    // job that says in its own words that it was cancelled says nothing here.
+    virtual void scriptStoppedOnCancel();
 };
 
 } // namespace script

@@ -450,9 +450,7 @@ public:
             // Looked at after every request too: a script that talks without end is still stopped.
             if (now - lastHeard > std::chrono::milliseconds(silenceLimitMs))
                 return stop(child, Ending::Silent);
-            const bool cancelled = job_->cancelRequested();
-            shared_->jobCancel.store(cancelled ? 1 : 0, std::memory_order_relaxed);
-            shared_->linkCancel.store(device::cancelRaised() ? 1 : 0, std::memory_order_relaxed);
+            const bool cancelled = shareCancel();
             if (cancelled) {
                 if (cancelSeen == std::chrono::steady_clock::time_point{})
                     cancelSeen = now;
@@ -478,6 +476,15 @@ public:
     }
 
 private:
+    // The job's cancel, passed on to the child; whether it is raised.
+    bool shareCancel()
+    {
+        const bool cancelled = job_->cancelRequested();
+        shared_->jobCancel.store(cancelled ? 1 : 0, std::memory_order_relaxed);
+        shared_->linkCancel.store(device::cancelRaised() ? 1 : 0, std::memory_order_relaxed);
+        return cancelled;
+    }
+
     Ending stop(pid_t child, Ending why)
     {
         kill(child, SIGKILL);
@@ -558,6 +565,9 @@ private:
             }
             if (file)
                 platform::closeFile(file);
+            // A write refused for the cancel reaches the child with the cancel already shared,
+            // so that it takes the failure for the cancel it is.
+            shareCancel();
             return answer(put);
         }
         case Request::LimitReached:
@@ -586,6 +596,7 @@ private:
         }
         if (file)
             platform::closeFile(file);
+        shareCancel();
         std::memcpy(reply_.data(), &got, sizeof got);
         return sendAll(socket_, reply_.data(), sizeof got + static_cast<size_t>(got > 0 ? got : 0));
     }
@@ -629,7 +640,7 @@ void logEnding(ScriptJob* job, Ending ending)
                      .arg(silenceLimitMs / 1000.0));
         return;
     case Ending::Cancelled:
-        job->log(say(QT_TRANSLATE_NOOP("FamicomThread", "The job was cancelled; the script was stopped.")));
+        job->scriptStoppedOnCancel();
         return;
     case Ending::Memory:
         job->log(say(QT_TRANSLATE_NOOP("FamicomThread",
@@ -751,7 +762,7 @@ bool runIsolated(ScriptJob* job, ScriptPhase phase)
         return false;
     }
     logEnding(job, ending);
-    if (ending != Ending::Finished && !loaded)
+    if (ending != Ending::Finished && ending != Ending::Cancelled && !loaded)
         job->log(QCoreApplication::translate("FamicomThread", "dump core script error\n"));
     return ending == Ending::Finished && result;
 }
