@@ -16,6 +16,7 @@
 #include <QStringList>
 
 #include "cartdb/game_database.h"
+#include "support/learned_row_line.h"
 #include "support/qt_printing.h"
 #include "support/temp_dir.h"
 
@@ -72,23 +73,9 @@ std::string text(const QStringList& lines)
     return lines.join('\n').toStdString();
 }
 
-QString hex8(uint32_t value)
-{
-    return QString::number(value, 16).toUpper().rightJustified(8, QLatin1Char('0'));
-}
-
-// A row of a known good dump (the title table's first) under a key no built-in row has.
 QByteArray row(uint32_t n)
 {
-    const TitleEntry& t = titleTable[0];
-    return QStringLiteral("Row %1\t0\t0\t%2\t%3\t%4\t%5\t%6\t0\ttest\n")
-        .arg(n)
-        .arg(hex8(t.prgCrc32))
-        .arg(t.prgKb * 1024)
-        .arg(hex8(t.chrCrc32))
-        .arg(t.chrKb * 1024)
-        .arg(hex8(0x5EED0000u + n))
-        .toUtf8();
+    return testsupport::learnedRowLine(n);
 }
 
 bool write(const std::string& path, const QByteArray& bytes)
