@@ -10,6 +10,7 @@
 
 #include "jobs/printable_path.h"
 #include "jobs/result_target.h"
+#include "platform/descriptor_write.h"
 
 namespace {
 
@@ -40,24 +41,6 @@ int createBeside(const ResultTarget& target, mode_t mode, QByteArray* name)
     }
     errno = EEXIST;
     return -1;
-}
-
-bool writeAll(int fd, const uint8_t* data, int64_t length)
-{
-    while (length > 0) {
-        const ssize_t written = ::write(fd, data, static_cast<size_t>(length));
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written < 0)
-            return false;
-        if (written == 0) {
-            errno = EIO;
-            return false;
-        }
-        data += written;
-        length -= written;
-    }
-    return true;
 }
 
 int syncRetrying(int fd)
@@ -107,7 +90,7 @@ bool saveResultFile(const QString& fileName, const uint8_t* data, int32_t length
     const int fd = createBeside(target, target.exists() ? 0600 : 0666, &temporary);
     if (fd < 0)
         return fail(errno);
-    bool written = writeAll(fd, data, length > 0 ? length : 0)
+    bool written = platform::writeAllToDescriptor(fd, data, length > 0 ? static_cast<size_t>(length) : 0)
                    && (!target.exists() || takeOwnerAndMode(fd, target.status())) && syncRetrying(fd) == 0;
     int error = errno;
     if (::close(fd) != 0 && written) {

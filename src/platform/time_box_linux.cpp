@@ -9,23 +9,12 @@
 #include <thread>
 #include <unistd.h>
 
+#include "platform/descriptor_write.h"
+
 namespace platform {
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-void writeAll(int fd, const std::string& bytes)
-{
-    size_t at = 0;
-    while (at < bytes.size()) {
-        const ssize_t put = ::write(fd, bytes.data() + at, bytes.size() - at);
-        if (put < 0 && errno == EINTR)
-            continue;
-        if (put <= 0)
-            return;
-        at += static_cast<size_t>(put);
-    }
-}
 
 // A child blocked in a request its server has already taken cannot die until the server answers;
 // it is then left to init to reap once the caller ends, rather than waited for here.
@@ -61,7 +50,8 @@ TimeBoxOutcome runTimeBoxed(const std::function<std::string()>& work, uint32_t m
         const int nothing = ::open("/dev/null", O_RDWR);
         for (int fd = STDIN_FILENO; nothing >= 0 && fd <= STDERR_FILENO; ++fd)
             ::dup2(nothing, fd);
-        writeAll(pipeFds[1], work());
+        const std::string answer = work();
+        writeAllToDescriptor(pipeFds[1], answer.data(), answer.size());
         // No exit handlers, no flushing of the caller's buffered output a second time.
         ::_exit(0);
     }

@@ -178,16 +178,10 @@ LearnOutcome learnRow(const RomRow& row, QString* error)
 
 bool readRowsFile(const QString& fileName, QByteArray* text, QString* error)
 {
-    switch (readPlainFile(fileName, kLargestLearnedFile, text, error)) {
-    case PlainRead::Read:
-        return true;
-    case PlainRead::Missing:
+    const PlainRead read = readPlainFile(fileName, kLargestLearnedFile, text, error);
+    if (read == PlainRead::Missing)
         *error = qt_error_string(ENOENT);
-        return false;
-    case PlainRead::Refused:
-        break;
-    }
-    return false;
+    return read == PlainRead::Read;
 }
 
 bool readRowsFromStandardInput(QByteArray* text, QString* error)

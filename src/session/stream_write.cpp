@@ -9,22 +9,15 @@
 
 #include <QCoreApplication>
 
+#include "platform/descriptor_write.h"
+
 namespace {
 
-bool writeAll(int fd, const QByteArray& bytes, int* error)
+bool writeThenSync(int fd, const QByteArray& bytes, int* error)
 {
-    const char* at = bytes.constData();
-    ssize_t left = bytes.size();
-    while (left > 0) {
-        const ssize_t done = ::write(fd, at, static_cast<size_t>(left));
-        if (done < 0 && errno == EINTR)
-            continue;
-        if (done < 0) {
-            *error = errno;
-            return false;
-        }
-        at += done;
-        left -= done;
+    if (!platform::writeAllToDescriptor(fd, bytes.constData(), static_cast<size_t>(bytes.size()))) {
+        *error = errno;
+        return false;
     }
     // A redirect to a file: the disk may only refuse the bytes when they are flushed.
     struct stat st;
@@ -51,7 +44,7 @@ bool writeStream(int fd, const QByteArray& bytes, QString* reason)
     const bool wasPending = sigismember(&pending, SIGPIPE) == 1;
 
     int error = 0;
-    const bool written = writeAll(fd, bytes, &error);
+    const bool written = writeThenSync(fd, bytes, &error);
 
     if (!wasPending && error == EPIPE) {
         const timespec now{0, 0};
