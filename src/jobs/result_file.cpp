@@ -78,7 +78,7 @@ bool saveResultFile(const QString& fileName, const uint8_t* data, int32_t length
     auto fail = [&](int error) {
         if (reason) {
             const QString shown = printablePath(fileName);
-            const QString why = systemErrorText(error);
+            const QString why = qt_error_string(error);
             *reason = target.exists()
                           ? Words::tr("%1 cannot be written (%2); the earlier file is kept.").arg(shown, why)
                           : Words::tr("%1 cannot be written: %2.").arg(shown, why);
@@ -118,6 +118,6 @@ bool saveResultFile(const QString& fileName, const uint8_t* data, int32_t length
         ::close(readable);
     if (!synced && reason)
         *reason = Words::tr("%1 was written, but its folder could not be synced: %2.")
-                      .arg(printablePath(fileName), systemErrorText(error));
+                      .arg(printablePath(fileName), qt_error_string(error));
     return synced;
 }

@@ -26,7 +26,7 @@ QString shown(const QByteArray& path)
 
 QString cannotWrite(const QString& path, int error)
 {
-    const QString why = systemErrorText(error);
+    const QString why = qt_error_string(error);
     return Words::tr("%1 cannot be written: %2.").arg(printablePath(path), why);
 }
 
@@ -43,14 +43,6 @@ QList<QByteArray> components(const QByteArray& path)
 }
 
 } // namespace
-
-QString systemErrorText(int error)
-{
-    char buffer[256];
-    // The GNU strerror_r returns its text, which need not be in buffer.
-    const char* text = strerror_r(error, buffer, sizeof buffer);
-    return QString::fromLocal8Bit(text);
-}
 
 ResultTarget::ResultTarget(const QString& path)
 {
@@ -144,7 +136,7 @@ bool ResultTarget::enterFolder(const QByteArray& name)
     if (next < 0) {
         const int error = errno;
         problem_ = Words::tr("The folder %1 cannot be entered: %2.")
-                       .arg(shown(joined(folderPath_, name)), systemErrorText(error));
+                       .arg(shown(joined(folderPath_, name)), qt_error_string(error));
         return false;
     }
     ::close(folder_);

@@ -49,5 +49,3 @@ private:
     QString problem_;
 };
 
-// The system's text for an error number.
-QString systemErrorText(int error);
