@@ -13,6 +13,7 @@
 #include "app/settings.h"
 #include "jobs/famicom_thread.h"
 #include "session/identification.h"
+#include "session/job_end.h"
 #include "session/job_preparation.h"
 #include "session/outcome_lines.h"
 #include "session/settings_tables.h"
@@ -120,10 +121,7 @@ void MainTab::push_info()
         // Zero for a cartridge the database does not know, as before any "Info".
         settings->prgCrc = static_cast<int32_t>(found.info.prgCrc32);
     }
-    // A failure to reach the cartridge ends without one: the user presses Info again at once.
-    if (found.outcome == IdentifyOutcome::Known || found.outcome == IdentifyOutcome::Unknown
-        || found.outcome == IdentifyOutcome::Blank)
-        appendSeparator();
+    appendSeparator();
 }
 
 void MainTab::push_read_rom()
@@ -147,9 +145,11 @@ void MainTab::push_write_flash()
     if (file.isEmpty())
         return;
     int32_t mapper = 0;
-    const QString problem = flashImageProblem(file, &mapper);
+    const QStringList problem = flashImageProblem(file, &mapper);
     if (!problem.isEmpty()) {
-        info(problem);
+        for (const QString& line : problem)
+            info(line);
+        appendSeparator();
         return;
     }
     // The image, not the user's earlier choice, names the mapper and so the script.
@@ -174,7 +174,8 @@ bool MainTab::prepareJob(QString fileName, JobOperation operation)
         ::prepareJob(*worker, operation, fileName, settings->values(), shippedScriptsFolder());
     for (const QString& line : prepared.lines)
         info(line);
-    if (prepared.stop == PrepareStop::NoScript)
+    // Every refusal that says something ends with a rule, so that the next one does not run into it.
+    if (!prepared.lines.isEmpty())
         appendSeparator();
     return prepared.stop == PrepareStop::Ready;
 }
@@ -228,10 +229,10 @@ void MainTab::setEnabledButtons(bool stan)
 
 void MainTab::print_error(int err)
 {
-    // Whether a dump is a known good one comes before the rule that closes the job. It may read
-    // the cartridge again, so the worker must be out of run().
+    // Whether a dump is a known good one comes before the rule that closes the job. Learning it
+    // may read the cartridge again, so the worker must be out of run().
     worker->wait();
-    for (const QString& line : jobEndLines(*worker, err))
+    for (const QString& line : jobEndLines(endJob(*worker, err)))
         info(line);
     appendSeparator();
     setProgress(0, 1);

@@ -69,7 +69,7 @@ int dumpInPasses(JobRun& run, const QString& file)
         return kJobFailed;
     }
     worker.fileName = file;
-    say(jobEndLines(worker, 1));
+    say(jobEndLines(endJob(worker, 1)));
     return kSuccess;
 }
 

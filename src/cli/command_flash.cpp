@@ -67,7 +67,7 @@ int flashCartridge(JobRun& run)
 {
     const QString file = QFileInfo(run.request().file).absoluteFilePath();
     int32_t mapper = 0;
-    const QString problem = flashImageProblem(file, &mapper);
+    const QStringList problem = flashImageProblem(file, &mapper);
     if (!problem.isEmpty()) {
         say(problem);
         return kJobFailed;

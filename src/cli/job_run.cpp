@@ -56,6 +56,7 @@ int JobRun::statusFor(IdentifyOutcome outcome)
     switch (outcome) {
     case IdentifyOutcome::NoDevice:
         return kNoReader;
+    case IdentifyOutcome::Disconnected:
     case IdentifyOutcome::Busy:
     case IdentifyOutcome::LockFailed:
     case IdentifyOutcome::InitFailed:
@@ -145,7 +146,7 @@ int JobRun::runJob(bool announce)
 int JobRun::finishJob()
 {
     const int result = runJob(true);
-    say(jobEndLines(worker_, result));
+    say(jobEndLines(endJob(worker_, result)));
     return result ? kSuccess : kJobFailed;
 }
 

@@ -25,6 +25,14 @@ enum class MirroringMode : int32_t {
 constexpr int32_t code(JobOperation operation) { return static_cast<int32_t>(operation); }
 constexpr int32_t code(MirroringMode mode) { return static_cast<int32_t>(mode); }
 
+// What a finished job found out, for the step that ends it: a dump's CRC-32s, taken from the
+// buffer that was saved, so nobody reads the image back to learn them.
+struct JobResult {
+    bool dumped = false;
+    uint32_t prgCrc = 0;
+    uint32_t chrCrc = 0;
+};
+
 struct CartridgeJob {
     // The one field that two threads touch: the UI thread raises it, the erase wait reads it.
     std::atomic<int32_t> cancelRequested{0};
@@ -42,4 +50,5 @@ struct CartridgeJob {
     int32_t chrOffset = 0;
     uint32_t probeCrc = 0;
     uint8_t* buffer = nullptr;
+    JobResult result;
 };

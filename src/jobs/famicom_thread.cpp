@@ -38,6 +38,7 @@ void FamicomThread::run()
     position = 0;
     chrOffset = 0;
     buffer = nullptr;
+    result = JobResult{};
 
     // Cancel stops the job at its next device access, whatever the job is doing.
     device::clearLinkFault();
@@ -130,10 +131,16 @@ bool FamicomThread::allocateBuffer(int64_t size)
 bool FamicomThread::loadFile(int32_t count)
 {
     const QByteArray path = QFile::encodeName(fileName);
-    if (readFileAt(path.constData(), buffer, count, 0) != count) {
+    const int32_t got = readFileAt(path.constData(), buffer, count, 0);
+    if (got != count) {
         delete[] buffer;
         buffer = nullptr;
         emit log(tr("Load file failed."));
+        // A save made for a smaller RAM SIZE, most likely: say both sizes.
+        if (got >= 0 && got < count)
+            emit log(tr("The file holds %1 bytes where the job needs %2; check the sizes in the settings.")
+                         .arg(got)
+                         .arg(count));
         return false;
     }
     return true;
@@ -269,7 +276,10 @@ bool FamicomThread::finishJob()
         const uint32_t chrCrc = crc32(buffer + kInesHeaderSize + prgSize, static_cast<size_t>(chrSize));
         emit log(tr("PRG CRC: 0x") + QString::number(prgCrc, 16));
         emit log(tr("CHR CRC: 0x") + QString::number(chrCrc, 16));
-        return saveBuffer();
+        if (!saveBuffer())
+            return false;
+        result = JobResult{true, prgCrc, chrCrc};
+        return true;
     }
     case JobOperation::ReadRam:
         return dumpComplete() && saveBuffer();

@@ -7,6 +7,7 @@
 
 enum class IdentifyOutcome {
     NoDevice,    // no drive answered as the reader
+    Disconnected, // the reader found before has gone, or another volume took its place
     Busy,        // another program holds the reader
     LockFailed,  // the reader could not be held against other programs
     InitFailed,  // the initialisation command was not written

@@ -31,21 +31,20 @@ Preparation prepareJob(CartridgeJob& job, JobOperation operation, const QString&
 
     fillJob(job, settings, fileName, scriptPath);
     uint32_t probeCrc = 0;
-    const ProbeOutcome outcome = probeCartridge(settings.oldAdapter, &probeCrc);
-    if (outcome != ProbeOutcome::Ready) {
-        return {outcome == ProbeOutcome::NoDevice ? PrepareStop::NoReader : PrepareStop::ReaderRefused,
-                {probeMessage(outcome)}};
-    }
+    IdentifyOutcome failure = IdentifyOutcome::NoDevice;
+    if (!probeCartridge(settings.oldAdapter, &probeCrc, &failure))
+        return {failure == IdentifyOutcome::NoDevice ? PrepareStop::NoReader : PrepareStop::ReaderRefused,
+                readerFailureLines(failure)};
     job.probeCrc = probeCrc;
     job.operation = code(operation);
     return {};
 }
 
-QString flashImageProblem(const QString& file, int32_t* mapper)
+QStringList flashImageProblem(const QString& file, int32_t* mapper)
 {
     // A FIFO would hang the header read; a giant would be allocated whole.
     const QString problem = jobFileProblem(JobOperation::FlashRom, file);
     if (!problem.isEmpty())
-        return problem;
-    return imageCheckMessage(checkImageHeader(file, mapper));
+        return {problem};
+    return imageCheckLines(checkImageHeader(file, mapper));
 }

@@ -37,5 +37,5 @@ Preparation prepareJob(CartridgeJob& job, JobOperation operation, const QString&
                        const JobSettings& settings, const QString& scriptsFolder);
 
 // An image to flash, looked at before anything else: a file the job may read, with an iNES header,
-// whose mapper then picks the script. Empty when it may go on.
-QString flashImageProblem(const QString& file, int32_t* mapper);
+// whose mapper then picks the script. Why not, as the user reads it; empty when it may go on.
+QStringList flashImageProblem(const QString& file, int32_t* mapper);

@@ -33,37 +33,45 @@ ImageCheck checkImageHeader(const QString& path, int32_t* mapper)
     return ImageCheck::Accepted;
 }
 
-ProbeOutcome probeCartridge(bool oldAdapter, uint32_t* probeCrc)
+bool probeCartridge(bool oldAdapter, uint32_t* probeCrc, IdentifyOutcome* failure)
 {
     device::clearLinkFault();
     // The first initDevice of the run installs the bus operations and nothing removes them.
     const bool initialised = busOperations().cpuRead != nullptr;
-    if (!initialised && !findDevice())
-        return device::linkFault() == device::LinkFault::Disconnected ? ProbeOutcome::Disconnected
-                                                                      : ProbeOutcome::NoDevice;
+    if (!initialised && !findDevice()) {
+        *failure = device::linkFault() == device::LinkFault::Disconnected ? IdentifyOutcome::Disconnected
+                                                                          : IdentifyOutcome::NoDevice;
+        return false;
+    }
     switch (device::lockReader()) {
     case device::ReaderHold::Held:
         break;
     case device::ReaderHold::Busy:
-        return ProbeOutcome::Busy;
+        *failure = IdentifyOutcome::Busy;
+        return false;
     case device::ReaderHold::Unavailable:
-        return ProbeOutcome::LockFailed;
+        *failure = IdentifyOutcome::LockFailed;
+        return false;
     case device::ReaderHold::Gone:
-        return ProbeOutcome::Disconnected;
+        *failure = IdentifyOutcome::Disconnected;
+        return false;
     }
-    ProbeOutcome outcome = ProbeOutcome::Ready;
+    bool ready = true;
     if (!initialised && !initDevice(oldAdapter)) {
-        outcome = ProbeOutcome::InitFailed;
+        ready = false;
+        *failure = IdentifyOutcome::InitFailed;
     } else {
         std::vector<uint8_t> probe(kProbeSize, 0);
         busOperations().cpuRead(kProbeAddress, probe.data(), kProbeSize);
         *probeCrc = crc32(probe.data(), kProbeSize);
     }
-    if (device::linkFault() == device::LinkFault::Disconnected)
-        outcome = ProbeOutcome::Disconnected;
-    if (outcome != ProbeOutcome::Ready)
+    if (device::linkFault() == device::LinkFault::Disconnected) {
+        ready = false;
+        *failure = IdentifyOutcome::Disconnected;
+    }
+    if (!ready)
         device::unlockReader();
-    return outcome;
+    return ready;
 }
 
 void fillJob(CartridgeJob& job, const JobSettings& settings, const QString& fileName, const QString& scriptPath)

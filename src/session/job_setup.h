@@ -6,6 +6,8 @@
 
 #include <QString>
 
+#include "session/identification.h"
+
 struct CartridgeJob;
 
 // What the settings box holds, as a job takes it.
@@ -29,20 +31,12 @@ ImageCheck checkImageHeader(const QString& path, int32_t* mapper);
 // The mapper number of an iNES header: the high nibble of byte 7 over the high nibble of byte 6.
 int32_t inesMapper(const uint8_t* header);
 
-enum class ProbeOutcome {
-    Ready,
-    NoDevice,
-    InitFailed,
-    Busy,          // another program holds the reader
-    LockFailed,    // the reader could not be held against other programs
-    Disconnected,  // the reader found before has gone, or another volume took its place
-};
-
 // Makes sure the reader was initialised during this run (finding and initialising it only when
 // nothing has yet), holds it against other programs, then takes the CRC-32 of CPU $E000-$FFFF.
-// On Ready the hold stays for the job, whose end releases it; otherwise it is released. A short
-// read is not otherwise checked.
-ProbeOutcome probeCartridge(bool oldAdapter, uint32_t* probeCrc);
+// true when it may go on: the hold then stays for the job, whose end releases it. Otherwise the
+// hold is released and failure says why, as identification would (NoDevice, Disconnected,
+// Busy, LockFailed or InitFailed). A short read is not otherwise checked.
+bool probeCartridge(bool oldAdapter, uint32_t* probeCrc, IdentifyOutcome* failure);
 
 // Copies the inputs of a job into its record; operation and probeCrc are the caller's.
 void fillJob(CartridgeJob& job, const JobSettings& settings, const QString& fileName, const QString& scriptPath);

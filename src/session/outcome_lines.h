@@ -6,19 +6,23 @@
 #include <QStringList>
 
 #include "session/identification.h"
+#include "session/job_end.h"
 #include "session/job_setup.h"
 #include "jobs/cartridge_job.h"
 
 // What "Info" writes into the console for the result, without the separator.
 QStringList identificationLines(const Identification& result);
-QString probeMessage(ProbeOutcome outcome);
+// Why the reader could not be used, with what to do about it where that is not plain; nothing for
+// the outcomes that reached the cartridge (Blank, Unknown, Known).
+QStringList readerFailureLines(IdentifyOutcome outcome);
 QStringList missingScriptLines(const QString& scriptPath);
-QString imageCheckMessage(ImageCheck check);
+QStringList imageCheckLines(ImageCheck check);
 // The caption a job starts with, then the file on the next line.
 QString jobStartMessage(JobOperation operation, const QString& fileName);
 // ">Success!" or ">Operation failure."
 QString jobEndMessage(int err);
-// How a finished job ends (err as the worker's error signal gives it): its end message, and for a
-// dump that succeeded whether it is a known good one. The worker must be out of its run.
-QStringList jobEndLines(const CartridgeJob& job, int err);
+// How a finished job ends: its end message, and for a dump that was saved whether it is a known
+// good one and what "Info" learned from it.
+QStringList jobEndLines(const JobEnd& end);
+QStringList dumpVerdictLines(const JobEnd& end);
 QString ramSizeMissingMessage();

@@ -27,10 +27,12 @@ const char* const kNromScript = "function cpu_dump(d, size, crc) { cpu_read(d, 0
 constexpr uint32_t kDonkeyKongPrg = 0x06D1A012;
 constexpr uint32_t kDonkeyKongChr = 0xA21D7C2E;
 
-const QStringList kVerified = {"Title: Donkey Kong", "Description: ドンキーコング [V1.0]", "Publisher: 任天堂",
-    "Year: 1983/7/15", "This dump matches a known good dump."};
-const QStringList kNoMatch = {"No known good dump has these CRCs: the contacts may be dirty or the settings wrong.",
-    "Clean the contacts and dump again."};
+// Named as "Info" names it once it has learned the cartridge, version tag and all.
+const QStringList kVerified = {"This dump matches the known good dump of Donkey Kong [V1.0]."};
+const QString kCleanAndDumpAgain =
+    "Clean the contacts and dump again; cartovex-cli dump --passes 2 keeps a dump only when two reads agree.";
+const QStringList kNoMatch = {
+    "No known good dump has these CRCs: the contacts may be dirty or the settings wrong.", kCleanAndDumpAgain};
 
 QString qs(const std::string& text)
 {
@@ -153,7 +155,7 @@ private slots:
             << -1 << 0x45
             << QStringList{"The PRG matches a known good dump of ドンキーコング [V1.0], but the CHR matches none: the "
                            "contacts may be dirty or the CHR size wrong.",
-                   "Clean the contacts and dump again."};
+                   kCleanAndDumpAgain};
     }
 
     void aDumpThatDiffersIsSaidToAndNotLearned()
@@ -202,8 +204,8 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(tab.dumpButton->isEnabled(), 30000);
         tab.worker->wait();
         QVERIFY(tab.worker->probeCrc != powerOnKey);
-        QCOMPARE(resultLines(tab).mid(4),
-            (QStringList{"This dump matches a known good dump.", "Info will know this cartridge from now on."}));
+        QCOMPARE(resultLines(tab), (QStringList{"This dump matches the known good dump of Solstice.",
+                                        "Info will know this cartridge from now on."}));
         QCOMPARE(learnedRoms().size(), size_t{1});
         QCOMPARE(learnedRoms().rows()[0].probeKey, powerOnKey);
         QCOMPARE(learnedRoms().rows()[0].mapper, 7);
@@ -257,7 +259,7 @@ private slots:
         QCOMPARE(parsed.problems[0].reason, reason);
     }
 
-    void aDumpWithNothingToCompareWithAddsNothing()
+    void aDumpWithNothingToCompareWithSaysSoWithoutBlamingTheContacts()
     {
         // 32 KB of PRG with mapper 99: no title row has such a board.
         apptest::DriveF drive(apptest::nromReader(testsupport::patternBytes(32768, 5)));
@@ -273,7 +275,9 @@ private slots:
         tab.dumpButton->click();
         QTRY_VERIFY_WITH_TIMEOUT(tab.dumpButton->isEnabled(), 30000);
         tab.worker->wait();
-        QCOMPARE(resultLines(tab), QStringList{});
+        QCOMPARE(resultLines(tab), QStringList{"The database has no cartridge of mapper 99 with these sizes, so this "
+                                               "dump cannot be checked against a known good one."});
+        QVERIFY(!QFile::exists(learnedFile()));
     }
 };
 

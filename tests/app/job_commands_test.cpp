@@ -31,7 +31,9 @@ const char* const kNromScript = "function cpu_dump(d, size, crc) { cpu_read(d, 0
 
 const QString kNoKnownGoodDump =
     "No known good dump has these CRCs: the contacts may be dirty or the settings wrong.";
-const QString kCleanAndDumpAgain = "Clean the contacts and dump again.";
+const QString kCleanAndDumpAgain =
+    "Clean the contacts and dump again; "
+    "cartovex-cli dump --passes 2 keeps a dump only when two reads agree.";
 
 struct Asked {
     FileDialogKind kind;
@@ -170,20 +172,23 @@ private slots:
         QTest::newRow("FLASH with the dialog cancelled")
             << "FLASH" << 4 << 0 << "" << QByteArray() << 1 << 1 << QStringList{};
         QTest::newRow("FLASH with a 10-byte file")
-            << "FLASH" << 0 << 0 << "short.nes" << ines.left(10) << 1 << 1 << QStringList{"ROM file length error."};
+            << "FLASH" << 0 << 0 << "short.nes" << ines.left(10) << 1 << 1 << QStringList{"ROM file length error.", "<hr>"};
         QTest::newRow("FLASH with a file that is not there")
             << "FLASH" << 0 << 0 << "missing.nes" << QByteArray() << 1 << 1
-            << QStringList{"Load file failed. FOLDER/missing.nes does not exist."};
+            << QStringList{"Load file failed. FOLDER/missing.nes does not exist.", "<hr>"};
         QTest::newRow("Dump into a folder that is not there")
             << "Dump" << 0 << 0 << "none/out.nes" << QByteArray() << 1 << 1
-            << QStringList{"Save file error. The folder FOLDER/none does not exist."};
+            << QStringList{"Save file error. The folder FOLDER/none does not exist.", "<hr>"};
         QTest::newRow("FLASH without the iNES signature")
             << "FLASH" << 0 << 0 << "plain.nes" << QByteArray("NES\x1b", 4) + ines.mid(4) << 1 << 1
-            << QStringList{"ROM File format not suppor."};
+            << QStringList{"ROM File format not suppor.",
+                   "Only iNES images can be flashed: .nes files whose first bytes are \"NES\" and $1A.", "<hr>"};
         QTest::newRow("Dump with no reader")
-            << "Dump" << 0 << 0 << "out.nes" << QByteArray() << 0 << 1 << QStringList{"Can not open FC Vedori."};
+            << "Dump" << 0 << 0 << "out.nes" << QByteArray() << 0 << 1
+            << QStringList{"Can not open FC Vedori.",
+                   "Check that the reader is plugged in and shows up as a removable drive, then try again.", "<hr>"};
         QTest::newRow("Dump with a reader that refuses commands")
-            << "Dump" << 0 << 0 << "out.nes" << QByteArray() << 2 << 1 << QStringList{"Initialize device error."};
+            << "Dump" << 0 << 0 << "out.nes" << QByteArray() << 2 << 1 << QStringList{"Initialize device error.", "<hr>"};
     }
 
     void refusalsLeaveTheButtonsIdle()

@@ -123,15 +123,25 @@ private slots:
         QTest::addColumn<Slot>("slot");
         QTest::addColumn<uint>("crc");
         QTest::addColumn<QStringList>("lines");
-        QTest::newRow("no reader") << Slot::Empty << 0u << QStringList{"Can not open FC Vedori."};
-        QTest::newRow("command file refused") << Slot::NoCommandFile << 0u << QStringList{"Initialize device error."};
-        QTest::newRow("first read short") << Slot::FirstReadShort << 0u << QStringList{"Read cartridge error."};
-        QTest::newRow("second read short") << Slot::SecondReadShort << 0u << QStringList{"Read cartridge error."};
+        // Every outcome ends with a rule, so that the next command's lines stand apart.
+        QTest::newRow("no reader") << Slot::Empty << 0u
+                                   << QStringList{"Can not open FC Vedori.",
+                                                  "Check that the reader is plugged in and shows up as a removable "
+                                                  "drive, then try again.",
+                                                  "<hr>"};
+        QTest::newRow("command file refused")
+            << Slot::NoCommandFile << 0u << QStringList{"Initialize device error.", "<hr>"};
+        QTest::newRow("first read short") << Slot::FirstReadShort << 0u << QStringList{"Read cartridge error.", "<hr>"};
+        QTest::newRow("second read short")
+            << Slot::SecondReadShort << 0u << QStringList{"Read cartridge error.", "<hr>"};
         QTest::newRow("reads differ") << Slot::Flickering << 0u
-                                      << QStringList{"The cassette is unstable, try to re-plug."};
+                                      << QStringList{"The cassette is unstable, try to re-plug.", "<hr>"};
         QTest::newRow("all bits set") << Slot::Blank << 0u
                                       << QStringList{"Find black Cartridge.",
-                                                     "Also maybe it's broken or not insert a cartrigde.", "<hr>"};
+                                                     "Also maybe it's broken or not insert a cartrigde.",
+                                                     "Every byte read as $FF, as from an empty slot or an erased flash "
+                                                     "cartridge: seat the cartridge firmly and try again.",
+                                                     "<hr>"};
         // A cartridge the database does not know puts the settings back: unknown_cartridge_test.cpp.
     }
 

@@ -91,7 +91,10 @@ private slots:
                  (QStringList{"Cartridge information is not in built-in database.", "Try manual-setting and dump.",
                               "The settings are back at their start values; set the mapper and sizes for this "
                               "cartridge before you dump.",
-                              debug, "<hr>"}));
+                              debug,
+                              "That is the CRC-32 of CPU $E000-$FFFF, the key by which the database knows a "
+                              "cartridge; give it when you report this cartridge.",
+                              "<hr>"}));
         // As a new window shows them; the old adapter belongs to the reader and stays.
         const Settings fresh;
         QCOMPARE(combos(*tab.settings), combos(fresh));
@@ -104,27 +107,25 @@ private slots:
     void aFailedReadLeavesTheLastCartridgesSettings_data()
     {
         QTest::addColumn<Slot>("slot");
-        QTest::addColumn<QStringList>("lines");
-        QTest::newRow("no reader") << Slot::Empty << QStringList{"Can not open FC Vedori."};
-        QTest::newRow("read short") << Slot::FirstReadShort << QStringList{"Read cartridge error."};
-        QTest::newRow("reads differ") << Slot::Flickering
-                                      << QStringList{"The cassette is unstable, try to re-plug."};
-        QTest::newRow("all bits set") << Slot::Blank
-                                      << QStringList{"Find black Cartridge.",
-                                                     "Also maybe it's broken or not insert a cartrigde.", "<hr>"};
+        // The whole of each outcome's lines is main_tab_test's subject; here only which one it was.
+        QTest::addColumn<QString>("line");
+        QTest::newRow("no reader") << Slot::Empty << "Can not open FC Vedori.";
+        QTest::newRow("read short") << Slot::FirstReadShort << "Read cartridge error.";
+        QTest::newRow("reads differ") << Slot::Flickering << "The cassette is unstable, try to re-plug.";
+        QTest::newRow("all bits set") << Slot::Blank << "Find black Cartridge.";
     }
 
     void aFailedReadLeavesTheLastCartridgesSettings()
     {
         QFETCH(Slot, slot);
-        QFETCH(QStringList, lines);
+        QFETCH(QString, line);
         MainTab tab;
         QVERIFY(infoOnDragonQuest(tab));
         const int before = consoleLines(tab.console).size();
 
         const auto drive = insert(slot);
         tab.infoButton->click();
-        QCOMPARE(consoleLines(tab.console).mid(before), lines);
+        QCOMPARE(consoleLines(tab.console).value(before), line);
         QCOMPARE(combos(*tab.settings), kDragonQuestCombos);
         QCOMPARE(values(*tab.settings), kDragonQuestValues);
     }

@@ -145,7 +145,9 @@ TEST(CliNoReader, SaysSoInTheDesktopsWordsAndExitsThree)
         arguments << "--drive-root" << empty << "--scripts" << kScripts;
         const CliRun run = runCli(arguments);
         EXPECT_EQ(run.status, 3) << text(arguments);
-        EXPECT_EQ(run.out, QStringList{"Can not open FC Vedori."}) << text(arguments);
+        EXPECT_EQ(run.out, (QStringList{"Can not open FC Vedori.",
+                               "Check that the reader is plugged in and shows up as a removable drive, then try again."}))
+            << text(arguments);
     }
     const CliRun drives = runCli({"drives", "--drive-root", empty});
     EXPECT_EQ(drives.status, 3);
@@ -170,7 +172,7 @@ TEST(CliTexts, FollowTheDesktopsTranslation)
         ASSERT_NE(expected, "Can not open FC Vedori.");
         const CliRun run = runCli({"info", "--drive-root", empty}, QString::fromLatin1(c.language));
         EXPECT_EQ(run.status, 3) << c.language;
-        EXPECT_EQ(run.out, QStringList{expected}) << c.language << "\n" << text(run.out);
+        EXPECT_EQ(run.out.value(0), expected) << c.language << "\n" << text(run.out);
     }
 }
 
@@ -216,7 +218,8 @@ TEST_F(CliOnMount, DumpGivesTheImageBackByteForByte)
     EXPECT_EQ(run.out.mid(run.out.indexOf(">Success!")),
               (QStringList{">Success!",
                            "No known good dump has these CRCs: the contacts may be dirty or the settings wrong.",
-                           "Clean the contacts and dump again."}));
+                           "Clean the contacts and dump again; cartovex-cli dump --passes 2 keeps a dump only when "
+                           "two reads agree."}));
     EXPECT_EQ(testsupport::readAll(dir.file("out.nes")), image);
 }
 
@@ -235,8 +238,7 @@ TEST_F(CliOnMount, AKnownGoodDumpIsNamedLearnedAndShared)
     EXPECT_EQ(before.status, 0);
     EXPECT_EQ(before.out.last(), "Info can reach 2 of the 1140 titles in the title table.") << text(before.out);
 
-    const QStringList verified = {"Title: Wild Gunman", "Description: ワイルドガンマン [V1.1]", "Publisher: 任天堂",
-                                  "Year: 1984/2/18", "This dump matches a known good dump."};
+    const QStringList verified = {"This dump matches the known good dump of Wild Gunman [V1.1]."};
     const CliRun run =
         runCli(onReader({"dump", file("out.nes"), "--prg", "16", "--chr", "8", "--mirroring", "VERTICAL"}));
     EXPECT_EQ(run.status, 0) << text(run.out);
@@ -382,6 +384,10 @@ TEST_F(CliOnMount, DumpWithoutSizesTakesTheDatabasesValues)
     EXPECT_EQ(run.status, 0) << text(run.out);
     EXPECT_TRUE(run.out.contains("Using the database's settings: mapper 0, PRG 16 K, CHR NONE, mirroring HORIZONTAL, "
                                  "RAM NONE."))
+        << text(run.out);
+    // Known by a homebrew row: a good dump is told apart from a suspect one as for a title.
+    EXPECT_EQ(run.out.mid(run.out.indexOf(">Success!")),
+              (QStringList{">Success!", "This dump matches the known good dump of Escape from Pong (efp.nes) (Homebrew)."}))
         << text(run.out);
     EXPECT_EQ(testsupport::readAll(dir.file("efp.nes")), image);
 }

@@ -152,9 +152,9 @@ TEST_F(DumpJob, FailureTable)
          [&] {
              thread.operation = code(JobOperation::WriteRam);
              thread.ramSize = 8192;
-             image(std::vector<uint8_t>(8191));
+             image(std::vector<uint8_t>(4096));
          },
-         "Load file failed."},
+         "The file holds 4096 bytes where the job needs 8192; check the sizes in the settings."},
         {"script error", [&] { thread.scriptPath = script("function cpu_dump(d, s, c) { throw 1; }"); },
          ""},
         {"script reads half the PRG",

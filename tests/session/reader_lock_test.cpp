@@ -46,9 +46,10 @@ protected:
 TEST_F(UnholdableReader, InfoAndAJobsProbeStopWithTheirOwnLine)
 {
     uint32_t crc = 0;
-    const ProbeOutcome probed = probeCartridge(false, &crc);
-    EXPECT_EQ(probed, ProbeOutcome::LockFailed);
-    EXPECT_EQ(probeMessage(probed), kCannotHold);
+    IdentifyOutcome failure = IdentifyOutcome::Known;
+    EXPECT_FALSE(probeCartridge(false, &crc, &failure));
+    EXPECT_EQ(failure, IdentifyOutcome::LockFailed);
+    EXPECT_EQ(readerFailureLines(failure), QStringList{kCannotHold});
     EXPECT_FALSE(commandSent());
 
     const Identification found = identifyCartridge(false);
