@@ -65,6 +65,7 @@ TabAbout::TabAbout(QWidget* parent) : QWidget(parent)
     const QString site = webSiteLink(builtWebSite());
     webSiteLabel = linkLabel(tr("Web site: "), site, site, groupBox);
     const QString email = builtSupportEmail();
+    // Without an address there is nothing to mail; the label keeps its place and says so.
     if (email.isEmpty()) {
         emailLabel = new QLabel(tr("Email: ") + tr("not set for this build").toHtmlEscaped(), groupBox);
         emailLabel->setTextFormat(Qt::RichText);
