@@ -10,6 +10,7 @@
 
 #include "app/console.h"
 #include "app/file_dialogs.h"
+#include "app/job_progress_bar.h"
 #include "app/settings.h"
 #include "jobs/famicom_thread.h"
 #include "session/identification.h"
@@ -30,7 +31,7 @@ MainTab::MainTab(QWidget* parent) : QWidget(parent)
     settings = new Settings(this);
     console = new Console(this);
     setUpConsole(console);
-    progressBar = new QProgressBar(this);
+    progressBar = new JobProgressBar(this);
 
     cancelButton = new QPushButton(tr("Cancel"), this);
     infoButton = new QPushButton(tr("Info"), this);
@@ -186,6 +187,8 @@ void MainTab::startJob(const QString& fileName, JobOperation operation)
         return;
     // A click on Cancel that raced the end of the previous job must not stop this one.
     worker->cancelRequested.store(0);
+    // The previous job's bar may still stand at its 100 %.
+    setProgress(0, 1);
     setEnabledButtons(false);
     worker->start(QThread::NormalPriority);
     info(jobStartMessage(operation, fileName));
@@ -235,6 +238,7 @@ void MainTab::print_error(int err)
     for (const QString& line : jobEndLines(endJob(*worker, err)))
         info(line);
     appendSeparator();
-    setProgress(0, 1);
+    // A finished job leaves the bar full until the next one starts; any other end empties it.
+    setProgress(err == 1 ? 1 : 0, 1);
     setEnabledButtons(true);
 }

@@ -2,10 +2,14 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFont>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include "session/job_preparation.h"
+#include "session/mapper_boards.h"
+#include "session/mapper_scripts.h"
 #include "session/settings_tables.h"
 
 namespace {
@@ -79,6 +83,7 @@ Settings::Settings(QWidget* parent) : QGroupBox(parent)
 
     for (int n = 0; n <= kLastMapper; ++n)
         mmcCombo->addItem(QString::number(n));
+    markMappers();
     mmcCombo->setCurrentIndex(0);
     mmcType = 0;
     fill(mirCombo, MirTypes);
@@ -97,6 +102,24 @@ Settings::Settings(QWidget* parent) : QGroupBox(parent)
     connect(chrCombo, activated, this, &Settings::setChrSize);
     connect(ramCombo, activated, this, &Settings::setRamSize);
     connect(oldAdapterCheck, &QCheckBox::stateChanged, this, &Settings::setCheck);
+}
+
+void Settings::markMappers()
+{
+    // The item texts stay bare numbers; what each number is, and whether a job can run on it,
+    // shows on the item itself.
+    const std::vector<bool> scripted = mappersWithScripts(shippedScriptsFolder());
+    QFont bold = mmcCombo->font();
+    bold.setBold(true);
+    for (int n = 0; n <= kLastMapper; ++n) {
+        const bool hasScript = scripted[static_cast<size_t>(n)];
+        const char* boards = mapperBoards(n);
+        QString tip = boards ? QString::fromLatin1(boards) + QLatin1Char('\n') : QString();
+        tip += hasScript ? tr("Has a mapper script") : tr("No mapper script yet");
+        mmcCombo->setItemData(n, tip, Qt::ToolTipRole);
+        if (hasScript)
+            mmcCombo->setItemData(n, bold, Qt::FontRole);
+    }
 }
 
 void Settings::setMmcTypeNumber(int n)

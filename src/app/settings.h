@@ -72,4 +72,8 @@ public slots:
     int getRamSize();
     bool getCheckType();
     int getPrgCRC();
+
+private:
+    // Each mapper item's boards and whether it has a script, as its tooltip; a script in bold.
+    void markMappers();
 };

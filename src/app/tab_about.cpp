@@ -2,13 +2,31 @@
 
 #include <QGroupBox>
 #include <QLabel>
+#include <QUrl>
 #include <QVBoxLayout>
 
 #include "app/about_settings.h"
+#include "session/program_folder.h"
 
 QString builtQtVersion()
 {
     return QStringLiteral(QT_VERSION_STR);
+}
+
+QString builtWebSite()
+{
+    return QStringLiteral(CARTOVEX_WEB_SITE);
+}
+
+QString builtSupportEmail()
+{
+    return QStringLiteral(CARTOVEX_SUPPORT_EMAIL);
+}
+
+QString webSiteLink(const QString& site)
+{
+    // The README travels with the program's data, so it is there wherever the program runs from.
+    return site.isEmpty() ? QUrl::fromLocalFile(programFolder() + QStringLiteral("/README.md")).toString() : site;
 }
 
 namespace {
@@ -44,10 +62,17 @@ TabAbout::TabAbout(QWidget* parent) : QWidget(parent)
     productLabel = new QLabel(tr("FC Cartridge Vedori"), groupBox);
     // A build setting; its default wording has translations (translations/build_setting_texts.cpp).
     noticeLabel = new QLabel(tr(CARTOVEX_RIGHTS_NOTICE), groupBox);
-    const QString site = QStringLiteral(CARTOVEX_WEB_SITE);
+    const QString site = webSiteLink(builtWebSite());
     webSiteLabel = linkLabel(tr("Web site: "), site, site, groupBox);
-    const QString email = QStringLiteral(CARTOVEX_SUPPORT_EMAIL);
-    emailLabel = linkLabel(tr("Email: "), QStringLiteral("mailto:") + email, email, groupBox);
+    const QString email = builtSupportEmail();
+    // Without an address there is nothing to mail; the label keeps its place and says so.
+    if (email.isEmpty()) {
+        emailLabel = new QLabel(tr("Email: ") + tr("not set for this build").toHtmlEscaped(), groupBox);
+        emailLabel->setTextFormat(Qt::RichText);
+        emailLabel->setOpenExternalLinks(true);
+    } else {
+        emailLabel = linkLabel(tr("Email: "), QStringLiteral("mailto:") + email, email, groupBox);
+    }
     descriptionLabel = new QLabel(tr("This program and device, called set, enables to:\n"
                                      "- make game backups from owned cartridges and play them on PC,\n"
                                      "- transfer game saves between cartridge and PC,\n"

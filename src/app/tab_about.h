@@ -28,3 +28,9 @@ public:
 
 // The version of Qt the program was compiled against.
 QString builtQtVersion();
+// The web site and support address the build was configured with; either may be empty.
+QString builtWebSite();
+QString builtSupportEmail();
+// Where the web-site link points: the site, or without one the README that comes with the program,
+// as a file URL.
+QString webSiteLink(const QString& site);

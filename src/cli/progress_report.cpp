@@ -1,5 +1,10 @@
 #include "cli/progress_report.h"
 
+#include <algorithm>
+#include <climits>
+
+#include "session/erase_wait_text.h"
+
 namespace cli {
 namespace {
 
@@ -58,21 +63,52 @@ ProgressReport::ProgressReport(std::FILE* stream, bool terminal) : stream_(strea
 
 void ProgressReport::update(int64_t done, int64_t total)
 {
+    if (isEraseWait(total))
+        return erasing(done);
     // The worker's closing report (1 of 1) says the job ended, not how far it got.
     if (total <= 1)
         return;
+    if (lastEraseLine_ >= 0) {
+        // The bytes move only now: a rate over the erase's time would be far too low.
+        lastEraseLine_ = -1;
+        clock_.restart();
+        lastDrawMs_ = -1;
+        lastTenth_ = -1;
+    }
     const int64_t now = clock_.elapsed();
     if (terminal_) {
         if (done < total && lastDrawMs_ >= 0 && now - lastDrawMs_ < kRedrawMs)
             return;
         lastDrawMs_ = now;
-        std::fprintf(stream_, "\r%s", qPrintable(progressBarLine(done, total, now)));
+        draw(progressBarLine(done, total, now));
     } else {
         const int tenth = static_cast<int>(done * 10 / total);
         if (tenth == lastTenth_)
             return;
         lastTenth_ = tenth;
-        std::fprintf(stream_, "%s\n", qPrintable(progressPlainLine(done, total, now)));
+        draw(progressPlainLine(done, total, now));
+    }
+}
+
+void ProgressReport::erasing(int64_t seconds)
+{
+    // Fewer seconds than last time is the next erase.
+    if (lastEraseLine_ >= 0 && seconds >= lastEraseLine_ && seconds - lastEraseLine_ < (terminal_ ? 1 : 10))
+        return;
+    lastEraseLine_ = seconds;
+    draw(eraseWaitText(static_cast<int>(std::min<int64_t>(seconds, INT_MAX))));
+}
+
+void ProgressReport::draw(const QString& line)
+{
+    if (terminal_) {
+        // Blanks over the rest of a longer line drawn before, which "\r" leaves standing.
+        const int width = line.size();
+        std::fprintf(stream_, "\r%s%s", qPrintable(line),
+                     qPrintable(QString(std::max(0, drawnWidth_ - width), QLatin1Char(' '))));
+        drawnWidth_ = width;
+    } else {
+        std::fprintf(stream_, "%s\n", qPrintable(line));
     }
     std::fflush(stream_);
     drawn_ = true;
@@ -83,6 +119,7 @@ void ProgressReport::finish()
     if (terminal_ && drawn_)
         std::fputc('\n', stream_);
     drawn_ = false;
+    drawnWidth_ = 0;
     std::fflush(stream_);
 }
 

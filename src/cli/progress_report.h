@@ -17,17 +17,24 @@ QString progressPlainLine(int64_t done, int64_t total, int64_t elapsedMs);
 class ProgressReport {
 public:
     ProgressReport(std::FILE* stream, bool terminal);
+    // A total of 0 is a flash erase: done counts its seconds. The bar then says "Erasing... 12 s",
+    // plain lines say so every ten seconds, and the rate starts afresh after it.
     void update(int64_t done, int64_t total);
     // Ends the bar's line; nothing was drawn when the job reported no progress.
     void finish();
 
 private:
+    void erasing(int64_t seconds);
+    void draw(const QString& line);
+
     std::FILE* stream_;
     bool terminal_;
     QElapsedTimer clock_;
     int64_t lastDrawMs_ = -1;
     int lastTenth_ = -1;
     bool drawn_ = false;
+    int drawnWidth_ = 0;
+    int64_t lastEraseLine_ = -1;  // the seconds of the last erase line, -1 outside an erase
 };
 
 } // namespace cli

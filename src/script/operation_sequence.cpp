@@ -1,6 +1,8 @@
 #include "script/operation_sequence.h"
 
 #include <algorithm>
+#include <climits>
+#include <cstdint>
 
 #include <QCoreApplication>
 #include <QFile>
@@ -203,20 +205,37 @@ bool runOperationSequence(HSQUIRRELVM engine, ScriptJob* job)
 
 EraseWait pollErased(ScriptJob* job, BusRead read, uint32_t address)
 {
+    // Meanwhile the progress is busy (a maximum of 0), its value the whole seconds waited; then
+    // back to where the job's cursor stands, which the next transfer moves on from.
+    int64_t waitedMs = 0;
+    int shownSeconds = 0;
+    job->setProgress(0, 0);
+    const auto end = [job](EraseWait result) {
+        job->setProgress(job->position(), job->length());
+        return result;
+    };
     for (;;) {
         // A cancel cuts the wait short; the poll still runs, so that a cancelled link records why.
-        for (int waited = 0; waited < kPollIntervalMs && !job->cancelRequested();)
-            waited += busyWait(std::min(kCancelLookMs, kPollIntervalMs - waited));
+        for (int waited = 0; waited < kPollIntervalMs && !job->cancelRequested();) {
+            const int step = busyWait(std::min(kCancelLookMs, kPollIntervalMs - waited));
+            waited += step;
+            waitedMs += step;
+            const int seconds = static_cast<int>(std::min<int64_t>(waitedMs / 1000, INT_MAX));
+            if (seconds != shownSeconds) {
+                shownSeconds = seconds;
+                job->setProgress(seconds, 0);
+            }
+        }
         uint8_t byte = 0;
         const bool answered = read && read(address, &byte, 1) != 0;
         if (answered && byte == 0xFF)
-            return EraseWait::Erased;
+            return end(EraseWait::Erased);
         if (job->cancelRequested())
-            return EraseWait::Cancelled;
+            return end(EraseWait::Cancelled);
         // A reader that has gone would be waited for in vain.
         if (!answered) {
             logLine(job, QT_TRANSLATE_NOOP("FamicomThread", "The reader did not answer during the erase wait."));
-            return EraseWait::ReadFailed;
+            return end(EraseWait::ReadFailed);
         }
     }
 }

@@ -18,7 +18,7 @@ bool runOperationSequence(HSQUIRRELVM engine, ScriptJob* job);
 
 enum class EraseWait { Erased, Cancelled, ReadFailed };
 // Polls one byte once a second until the chip reads 0xFF there, the job is cancelled, or the
-// reader stops answering.
+// reader stops answering. Meanwhile the job's progress is busy: setProgress(seconds waited, 0).
 EraseWait pollErased(ScriptJob* job, BusRead read, uint32_t address);
 
 } // namespace script

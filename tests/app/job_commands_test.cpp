@@ -16,6 +16,7 @@
 #include "app_test_support.h"
 #include "cartdb/crc32.h"
 #include "device/bus_operations.h"
+#include "devsim/flash_nrom.h"
 #include "devsim/nrom.h"
 #include "jobs/famicom_thread.h"
 #include "support/temp_dir.h"
@@ -315,8 +316,10 @@ private slots:
         expected.insert(expected.end(), prg.begin(), prg.end());
         expected.insert(expected.end(), chr.begin(), chr.end());
         QVERIFY(file == expected);
-        QCOMPARE(tab.progressBar->value(), 0);
+        // Full until the next job starts.
+        QCOMPARE(tab.progressBar->value(), 1);
         QCOMPARE(tab.progressBar->maximum(), 1);
+        QCOMPARE(tab.progressBar->text(), QStringLiteral("100%"));
     }
 
     void cancelStopsADumpAndWritesNoFile()
@@ -334,6 +337,7 @@ private slots:
         QCOMPARE(newLines(tab).mid(newLines(tab).size() - 3),
                  (QStringList{"The job was cancelled; no file was written.", ">Operation failure.", "<hr>"}));
         QVERIFY(!QFileInfo::exists(out));
+        QCOMPARE(tab.progressBar->value(), 0);
 
         // The next job is not cancelled by the earlier click.
         tab.dumpButton->click();
@@ -372,11 +376,44 @@ private slots:
         tab.readRamButton->click();
         // Idle again as soon as error() arrives; the thread may still be leaving run().
         QTRY_VERIFY_WITH_TIMEOUT(buttonsIdle(tab), 30000);
+        QCOMPARE(tab.progressBar->value(), 1);
         answer = qs(folder->path()) + "/second.sav";
         tab.readRamButton->click();
+        QCOMPARE(tab.progressBar->value(), 0);  // the new job starts from an empty bar
         waitForTheEnd(tab);
         QCOMPARE(consoleLines(tab.console).count(">Success!"), 2);
         QCOMPARE(testsupport::readAll(qs(folder->path()).toStdString() + "/second.sav").size(), size_t{8192});
+    }
+
+    // The shipped NROM script on the flash NROM, whose erases take 1.5 s: the bar is busy and
+    // counts the seconds while the program waits for each erase.
+    void aFlashShowsItsEraseWaitsOnTheBar()
+    {
+        QDir().mkpath(qs(folder->path()) + "/mapper/family");
+        for (const char* script : {"0.nut", "family/sizes.nut"}) {
+            QFile::remove(qs(folder->path()) + "/mapper/" + script);
+            QVERIFY(QFile::copy(QStringLiteral(CARTOVEX_SHIPPED_SCRIPTS "/") + script,
+                                qs(folder->path()) + "/mapper/" + script));
+        }
+        const std::vector<uint8_t> prg = testsupport::patternBytes(32768, 7);
+        const std::vector<uint8_t> chr = testsupport::patternBytes(8192, 8);
+        QVERIFY(testsupport::writeAll(folder->file("game.nes"), testsupport::inesImage(prg, chr, 0x01)));
+        auto reader = std::make_shared<devsim::VirtualReader>(
+            std::make_unique<devsim::FlashNromBoard>(devsim::steadyClock(), 1500));
+        auto& flash = static_cast<devsim::FlashNromBoard&>(reader->board());
+        apptest::DriveF drive(reader);
+        answer = qs(folder->path()) + "/game.nes";
+        MainTab tab;
+        tab.flashButton->click();
+        QTRY_COMPARE_WITH_TIMEOUT(tab.progressBar->maximum(), 0, 10000);
+        QCOMPARE(tab.progressBar->minimum(), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(tab.progressBar->text(), QStringLiteral("Erasing... 1 s"), 10000);
+        waitForTheEnd(tab);
+        QVERIFY(newLines(tab).contains(">Success!"));
+        QCOMPARE(tab.progressBar->maximum(), 1);
+        QCOMPARE(tab.progressBar->value(), 1);
+        QVERIFY(flash.prgChip().contents() == prg);
+        QVERIFY(flash.chrChip().contents() == chr);
     }
 };
 

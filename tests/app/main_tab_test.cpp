@@ -99,15 +99,17 @@ private slots:
     {
         QTest::addColumn<int>("err");
         QTest::addColumn<QStringList>("lines");
-        QTest::newRow("failure") << 0 << QStringList{">Operation failure.", "<hr>"};
-        QTest::newRow("success") << 1 << QStringList{">Success!", "<hr>"};
-        QTest::newRow("neither") << 7 << QStringList{"<hr>"};
+        QTest::addColumn<int>("progress");  // of 1: a finished job leaves the bar full
+        QTest::newRow("failure") << 0 << QStringList{">Operation failure.", "<hr>"} << 0;
+        QTest::newRow("success") << 1 << QStringList{">Success!", "<hr>"} << 1;
+        QTest::newRow("neither") << 7 << QStringList{"<hr>"} << 0;
     }
 
     void printErrorClosesAJob()
     {
         QFETCH(int, err);
         QFETCH(QStringList, lines);
+        QFETCH(int, progress);
         MainTab tab;
         tab.setEnabledButtons(false);
         tab.setProgress(5, 9);
@@ -115,7 +117,23 @@ private slots:
         QCOMPARE(newLines(tab, kStartLines.size()), lines);
         QVERIFY(buttonsIdle(tab));
         QCOMPARE(tab.progressBar->maximum(), 1);
-        QCOMPARE(tab.progressBar->value(), 0);
+        QCOMPARE(tab.progressBar->value(), progress);
+    }
+
+    // A maximum of 0 is a flash erase: the bar is busy and counts its seconds.
+    void theBarShowsAnEraseWaitAndThenProgressAgain()
+    {
+        MainTab tab;
+        tab.setProgress(0, 0);
+        QCOMPARE(tab.progressBar->minimum(), 0);
+        QCOMPARE(tab.progressBar->maximum(), 0);
+        QCOMPARE(tab.progressBar->text(), QStringLiteral("Erasing... 0 s"));
+        tab.setProgress(12, 0);
+        QCOMPARE(tab.progressBar->text(), QStringLiteral("Erasing... 12 s"));
+        tab.setProgress(50, 200);
+        QCOMPARE(tab.progressBar->maximum(), 200);
+        QCOMPARE(tab.progressBar->value(), 50);
+        QCOMPARE(tab.progressBar->text(), QStringLiteral("25%"));
     }
 
     void identificationFailuresLeaveTheSettingsAlone_data()

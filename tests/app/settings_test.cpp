@@ -1,9 +1,12 @@
 // The settings box: its start state, what the user's choices store and what the selectors accept.
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFont>
 #include <QtTest>
 
 #include "app/settings.h"
+#include "session/program_folder.h"
+#include "support/temp_dir.h"
 
 class SettingsTest : public QObject {
     Q_OBJECT
@@ -125,6 +128,38 @@ private slots:
         QCOMPARE(box.getChrSize(), 16384);
         QCOMPARE(box.getMmcType(), 0);
         QCOMPARE(box.mmcCombo->currentText(), QStringLiteral("0"));
+    }
+
+    // The scripts are those in the folder when the box is made, named as a job names them.
+    void mapperItemsNameTheirBoardsAndMarkTheirScripts()
+    {
+        testsupport::TempDir folder;
+        const std::string mapper = folder.makeDir("mapper");
+        for (const char* name : {"4.nut", "07.nut", "251.nut"})
+            QVERIFY(testsupport::writeAll(mapper + "/" + name, {'/', '/'}));
+        folder.makeDir("mapper/30.nut");  // a folder, not a script
+        setProgramFolderForTesting(QString::fromStdString(folder.path()));
+        Settings box;
+        setProgramFolderForTesting({});
+
+        const auto tip = [&box](int n) { return box.mmcCombo->itemData(n, Qt::ToolTipRole).toString(); };
+        const auto bold = [&box](int n) {
+            const QVariant font = box.mmcCombo->itemData(n, Qt::FontRole);
+            return font.isValid() && font.value<QFont>().bold();
+        };
+        QCOMPARE(tip(4), QStringLiteral("TxROM (MMC3), HKROM (MMC6)\nHas a mapper script"));
+        QVERIFY(bold(4));
+        QCOMPARE(tip(251), QStringLiteral("Has a mapper script"));  // no board name known
+        QVERIFY(bold(251));
+        QCOMPARE(tip(7), QStringLiteral("AxROM: ANROM, AMROM, AOROM\nNo mapper script yet"));
+        QVERIFY(!bold(7));
+        QCOMPARE(tip(30), QStringLiteral("UNROM 512\nNo mapper script yet"));
+        QVERIFY(!bold(30));
+        QCOMPARE(tip(255), QStringLiteral("No mapper script yet"));
+        for (int n = 0; n <= 255; ++n) {
+            QCOMPARE(box.mmcCombo->itemText(n), QString::number(n));
+            QCOMPARE(bold(n), n == 4 || n == 251);
+        }
     }
 };
 

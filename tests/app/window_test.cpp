@@ -16,6 +16,7 @@
 #include "app/main_tab.h"
 #include "app/tab_about.h"
 #include "app/tab_dialog.h"
+#include "session/program_folder.h"
 #include "session/translation.h"
 #include "app/update_thread.h"
 #include "app_test_support.h"
@@ -115,13 +116,35 @@ private slots:
         QVERIFY(about.librariesLabel->text().contains("\n\n* Qt " QT_VERSION_STR " "));
         QCOMPARE(about.productLabel->text(), QStringLiteral("FC Cartridge Vedori"));
         QCOMPARE(about.groupBox->title(), QStringLiteral("Velkor Cartridge Driver/Vedori"));
-        QVERIFY(about.webSiteLabel->text().startsWith("Web site: <a href=\"http"));
-        QVERIFY(about.emailLabel->text().startsWith("Email: <a href=\"mailto:"));
+        const QString site = webSiteLink(builtWebSite());
+        QCOMPARE(about.webSiteLabel->text(), "Web site: <a href=\"" + site.toHtmlEscaped() + "\">" +
+                                                 site.toHtmlEscaped() + "</a>");
+        const QString email = builtSupportEmail();
+        QCOMPARE(about.emailLabel->text(), email.isEmpty() ? QStringLiteral("Email: not set for this build")
+                                                           : "Email: <a href=\"mailto:" + email.toHtmlEscaped() +
+                                                                 "\">" + email.toHtmlEscaped() + "</a>");
         QVERIFY(about.webSiteLabel->openExternalLinks());
         QVERIFY(about.emailLabel->openExternalLinks());
         QCOMPARE(about.descriptionLabel->textFormat(), Qt::PlainText);
         QVERIFY(about.descriptionLabel->text().contains("directly on console \n  (rewritable cartridge required).\n"));
         QVERIFY(!about.noticeLabel->text().isEmpty());
+    }
+
+    // Without a web site the link opens the README that comes with the program: in the build it
+    // lies beside the program, installed beside the mapper scripts.
+    void aboutLinksTheReadmeWithoutAWebSite()
+    {
+        const QUrl readme(webSiteLink({}));
+        QVERIFY(readme.isLocalFile());
+        QCOMPARE(readme.toLocalFile(), programFolder() + "/README.md");
+        QVERIFY2(QFileInfo(readme.toLocalFile()).isFile(), qPrintable(readme.toLocalFile()));
+        QCOMPARE(webSiteLink("https://cartovex.invalid/"), QStringLiteral("https://cartovex.invalid/"));
+
+        testsupport::TempDir installed;
+        setProgramFolderForTesting(QString::fromStdString(installed.path()));
+        const QString elsewhere = webSiteLink({});
+        setProgramFolderForTesting({});
+        QCOMPARE(elsewhere, QUrl::fromLocalFile(QString::fromStdString(installed.path()) + "/README.md").toString());
     }
 
     void theLanguageChoosesOneFile_data()

@@ -551,6 +551,7 @@ TEST_F(CliOnMount, TheInstalledCommandLineFindsItsScriptsAndTranslations)
         EXPECT_TRUE(QFileInfo(prefix + "/bin/" + program).isExecutable()) << program;
     EXPECT_TRUE(QFileInfo::exists(prefix + "/share/cartovex/mapper/0.nut"));
     EXPECT_FALSE(QFileInfo::exists(prefix + "/bin/mapper"));
+    EXPECT_TRUE(QFileInfo::exists(prefix + "/share/cartovex/README.md"));  // the About tab's link without a site
     QTranslator japanese;
     ASSERT_TRUE(japanese.load(prefix + "/share/cartovex/vk3_jpn.qm"));
     EXPECT_FALSE(QFileInfo::exists(prefix + "/bin/vk3_jpn.qm"));

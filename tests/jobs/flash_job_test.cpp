@@ -1,5 +1,8 @@
 // Flash jobs end to end on the virtual flash NROM: the image lands in both chips under the
 // device's own payload key, and a cancel during an erase stops the job before any programming.
+#include <algorithm>
+#include <iterator>
+
 #include <QElapsedTimer>
 #include <QThread>
 
@@ -101,6 +104,32 @@ TEST_F(FlashJob, CancelDuringPrgEraseStopsBeforeProgramming)
     devsim::FlashNromBoard& flash = insertFlash(devsim::steadyClock(), 1500);
     ASSERT_EQ(runJob(), 1);
     EXPECT_EQ(flash.prgChip().contents(), prg);
+}
+
+// Each erase wait is busy progress (a maximum of 0) counting its seconds from 0, and the
+// programming after it is ordinary progress again.
+TEST_F(FlashJob, TheEraseWaitsReportBusyProgressWithTheirSeconds)
+{
+    insertFlash(devsim::steadyClock(), 1500);  // still erasing at the first poll, done at the second
+    ASSERT_EQ(runJob(), 1);
+    std::vector<int> waits;  // index into progress of each erase's first report
+    for (size_t i = 0; i < progress.size(); ++i)
+        if (progress[i] == std::make_pair(0, 0))
+            waits.push_back(static_cast<int>(i));
+    ASSERT_EQ(waits.size(), 2u) << "one wait for PRG, one for CHR";
+    for (int wait : waits) {
+        int seconds = 0;
+        size_t i = static_cast<size_t>(wait) + 1;
+        for (; i < progress.size() && progress[i].second == 0 && progress[i].first != 0; ++i) {
+            EXPECT_GT(progress[i].first, seconds);
+            seconds = progress[i].first;
+        }
+        EXPECT_GE(seconds, 1);
+        EXPECT_LE(seconds, 3);
+    }
+    const auto lastWait = std::find_if(progress.rbegin(), progress.rend(), [](auto p) { return p.second == 0; });
+    ASSERT_NE(lastWait, progress.rbegin());
+    EXPECT_EQ(std::prev(lastWait)->second, thread.length) << "ordinary progress after the wait";
 }
 
 // The reader goes away while the chip erases: the wait ends at the next poll instead of never.
