@@ -53,10 +53,6 @@
 <context>
     <name>DumpCheck</name>
     <message>
-        <source>This dump matches a known good dump.</source>
-        <translation>此备份与已知的正确备份一致。</translation>
-    </message>
-    <message>
         <source>Info will know this cartridge from now on.</source>
         <translation>今后“信息”将能识别此卡带。</translation>
     </message>
@@ -69,16 +65,31 @@
         <translation>PRG 与 %1 的已知正确备份一致，但 CHR 与任何备份都不一致：可能是金手指脏了或 CHR 大小设置有误。</translation>
     </message>
     <message>
-        <source>Clean the contacts and dump again.</source>
-        <translation>请清洁金手指后重新备份。</translation>
-    </message>
-    <message>
         <source>No known good dump has these CRCs: the contacts may be dirty or the settings wrong.</source>
         <translation>没有已知的正确备份具有这些 CRC：可能是金手指脏了或设置有误。</translation>
     </message>
     <message>
         <source>the cartridge could not be read as Info reads it</source>
         <translation>无法按“信息”的方式读取卡带</translation>
+    </message>
+    <message>
+        <source>Clean the contacts and dump again; cartovex-cli dump --passes 2 keeps a dump only when two reads agree.</source>
+        <translation>请清洁触点后重新导出；cartovex-cli dump --passes 2 只在两次读取一致时才保留导出结果。</translation>
+    </message>
+    <message>
+        <source>This dump matches the known good dump of %1.</source>
+        <translation>此导出与 %1 的已知正确导出一致。</translation>
+    </message>
+    <message>
+        <source>The database has no cartridge of mapper %1 with these sizes, so this dump cannot be checked against a known good one.</source>
+        <translation>数据库中没有 mapper %1 且容量相同的卡带，因此无法与已知正确的导出比对。</translation>
+    </message>
+</context>
+<context>
+    <name>EraseWait</name>
+    <message>
+        <source>Erasing... %1 s</source>
+        <translation>正在擦除... %1 秒</translation>
     </message>
 </context>
 <context>
@@ -336,6 +347,10 @@
     <message>
         <source>The script wrote more than %1 MB to the log and was stopped.</source>
         <translation>脚本向日志写入了超过 %1 MB 的内容，已被停止。</translation>
+    </message>
+    <message>
+        <source>The file holds %1 bytes where the job needs %2; check the sizes in the settings.</source>
+        <translation>文件有 %1 字节，而此任务需要 %2 字节；请检查设置中的容量。</translation>
     </message>
 </context>
 <context>
@@ -658,6 +673,22 @@
         <source>The settings are back at their start values; set the mapper and sizes for this cartridge before you dump.</source>
         <translation>设置已恢复为初始值；备份前请为此卡带设置映射器和容量。</translation>
     </message>
+    <message>
+        <source>Check that the reader is plugged in and shows up as a removable drive, then try again.</source>
+        <translation>请确认读卡器已连接并显示为可移动磁盘，然后重试。</translation>
+    </message>
+    <message>
+        <source>Every byte read as $FF, as from an empty slot or an erased flash cartridge: seat the cartridge firmly and try again.</source>
+        <translation>读到的每个字节都是 $FF，就像卡槽为空或闪存卡带已被擦除：请把卡带插紧后重试。</translation>
+    </message>
+    <message>
+        <source>That is the CRC-32 of CPU $E000-$FFFF, the key by which the database knows a cartridge; give it when you report this cartridge.</source>
+        <translation>这是 CPU $E000-$FFFF 的 CRC-32，数据库用它识别卡带；报告此卡带时请附上它。</translation>
+    </message>
+    <message>
+        <source>Only iNES images can be flashed: .nes files whose first bytes are &quot;NES&quot; and $1A.</source>
+        <translation>只能烧录 iNES 映像：开头字节为 &quot;NES&quot; 和 $1A 的 .nes 文件。</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>
@@ -688,6 +719,14 @@
     <message>
         <source>Enable old NES adapter support</source>
         <translation>启用旧版 NES 转接器支持</translation>
+    </message>
+    <message>
+        <source>Has a mapper script</source>
+        <translation>有 mapper 脚本</translation>
+    </message>
+    <message>
+        <source>No mapper script yet</source>
+        <translation>尚无 mapper 脚本</translation>
     </message>
 </context>
 <context>
@@ -749,6 +788,10 @@
     <message>
         <source>Copyright (C) the Cartovex developers. All rights reserved.</source>
         <translation>版权所有 (C) Cartovex 开发者。保留所有权利。</translation>
+    </message>
+    <message>
+        <source>not set for this build</source>
+        <translation>此版本未设置</translation>
     </message>
 </context>
 <context>

@@ -56,10 +56,6 @@
 <context>
     <name>DumpCheck</name>
     <message>
-        <source>This dump matches a known good dump.</source>
-        <translation>This dump matches a known good dump.</translation>
-    </message>
-    <message>
         <source>Info will know this cartridge from now on.</source>
         <translation>Info will know this cartridge from now on.</translation>
     </message>
@@ -72,16 +68,31 @@
         <translation>The PRG matches a known good dump of %1, but the CHR matches none: the contacts may be dirty or the CHR size wrong.</translation>
     </message>
     <message>
-        <source>Clean the contacts and dump again.</source>
-        <translation>Clean the contacts and dump again.</translation>
-    </message>
-    <message>
         <source>No known good dump has these CRCs: the contacts may be dirty or the settings wrong.</source>
         <translation>No known good dump has these CRCs: the contacts may be dirty or the settings wrong.</translation>
     </message>
     <message>
         <source>the cartridge could not be read as Info reads it</source>
         <translation>the cartridge could not be read as Info reads it</translation>
+    </message>
+    <message>
+        <source>Clean the contacts and dump again; cartovex-cli dump --passes 2 keeps a dump only when two reads agree.</source>
+        <translation>Clean the contacts and dump again; cartovex-cli dump --passes 2 keeps a dump only when two reads agree.</translation>
+    </message>
+    <message>
+        <source>This dump matches the known good dump of %1.</source>
+        <translation>This dump matches the known good dump of %1.</translation>
+    </message>
+    <message>
+        <source>The database has no cartridge of mapper %1 with these sizes, so this dump cannot be checked against a known good one.</source>
+        <translation>The database has no cartridge of mapper %1 with these sizes, so this dump cannot be checked against a known good one.</translation>
+    </message>
+</context>
+<context>
+    <name>EraseWait</name>
+    <message>
+        <source>Erasing... %1 s</source>
+        <translation>Erasing... %1 s</translation>
     </message>
 </context>
 <context>
@@ -339,6 +350,10 @@
     <message>
         <source>The script wrote more than %1 MB to the log and was stopped.</source>
         <translation>The script wrote more than %1 MB to the log and was stopped.</translation>
+    </message>
+    <message>
+        <source>The file holds %1 bytes where the job needs %2; check the sizes in the settings.</source>
+        <translation>The file holds %1 bytes where the job needs %2; check the sizes in the settings.</translation>
     </message>
 </context>
 <context>
@@ -662,6 +677,22 @@
         <source>The settings are back at their start values; set the mapper and sizes for this cartridge before you dump.</source>
         <translation>The settings are back at their start values; set the mapper and sizes for this cartridge before you dump.</translation>
     </message>
+    <message>
+        <source>Check that the reader is plugged in and shows up as a removable drive, then try again.</source>
+        <translation>Check that the reader is plugged in and shows up as a removable drive, then try again.</translation>
+    </message>
+    <message>
+        <source>Every byte read as $FF, as from an empty slot or an erased flash cartridge: seat the cartridge firmly and try again.</source>
+        <translation>Every byte read as $FF, as from an empty slot or an erased flash cartridge: seat the cartridge firmly and try again.</translation>
+    </message>
+    <message>
+        <source>That is the CRC-32 of CPU $E000-$FFFF, the key by which the database knows a cartridge; give it when you report this cartridge.</source>
+        <translation>That is the CRC-32 of CPU $E000-$FFFF, the key by which the database knows a cartridge; give it when you report this cartridge.</translation>
+    </message>
+    <message>
+        <source>Only iNES images can be flashed: .nes files whose first bytes are &quot;NES&quot; and $1A.</source>
+        <translation>Only iNES images can be flashed: .nes files whose first bytes are &quot;NES&quot; and $1A.</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>
@@ -692,6 +723,14 @@
     <message>
         <source>Enable old NES adapter support</source>
         <translation>Enable old NES adapter support</translation>
+    </message>
+    <message>
+        <source>Has a mapper script</source>
+        <translation>Has a mapper script</translation>
+    </message>
+    <message>
+        <source>No mapper script yet</source>
+        <translation>No mapper script yet</translation>
     </message>
 </context>
 <context>
@@ -753,6 +792,10 @@
     <message>
         <source>Copyright (C) the Cartovex developers. All rights reserved.</source>
         <translation>Copyright (C) the Cartovex developers. All rights reserved.</translation>
+    </message>
+    <message>
+        <source>not set for this build</source>
+        <translation>not set for this build</translation>
     </message>
 </context>
 <context>

@@ -53,10 +53,6 @@
 <context>
     <name>DumpCheck</name>
     <message>
-        <source>This dump matches a known good dump.</source>
-        <translation>この吸い出しは既知の正常なダンプと一致します。</translation>
-    </message>
-    <message>
         <source>Info will know this cartridge from now on.</source>
         <translation>今後「情報」はこのカートリッジを識別できます。</translation>
     </message>
@@ -69,16 +65,31 @@
         <translation>PRGは %1 の既知の正常なダンプと一致しますが、CHRはどれとも一致しません。端子の汚れか、CHRサイズの設定違いの可能性があります。</translation>
     </message>
     <message>
-        <source>Clean the contacts and dump again.</source>
-        <translation>端子を掃除して、もう一度吸い出してください。</translation>
-    </message>
-    <message>
         <source>No known good dump has these CRCs: the contacts may be dirty or the settings wrong.</source>
         <translation>このCRCを持つ既知の正常なダンプはありません。端子の汚れか、設定違いの可能性があります。</translation>
     </message>
     <message>
         <source>the cartridge could not be read as Info reads it</source>
         <translation>「情報」と同じ方法でカートリッジを読み出せませんでした</translation>
+    </message>
+    <message>
+        <source>Clean the contacts and dump again; cartovex-cli dump --passes 2 keeps a dump only when two reads agree.</source>
+        <translation>端子を掃除してからもう一度吸い出してください。cartovex-cli dump --passes 2 は2回の読み出しが一致したときだけ結果を残します。</translation>
+    </message>
+    <message>
+        <source>This dump matches the known good dump of %1.</source>
+        <translation>この吸い出しは %1 の既知の正しいダンプと一致します。</translation>
+    </message>
+    <message>
+        <source>The database has no cartridge of mapper %1 with these sizes, so this dump cannot be checked against a known good one.</source>
+        <translation>データベースにはマッパー %1 でこの容量のカートリッジがないため、この吸い出しを既知の正しいダンプと照合できません。</translation>
+    </message>
+</context>
+<context>
+    <name>EraseWait</name>
+    <message>
+        <source>Erasing... %1 s</source>
+        <translation>消去中... %1 秒</translation>
     </message>
 </context>
 <context>
@@ -336,6 +347,10 @@
     <message>
         <source>The script wrote more than %1 MB to the log and was stopped.</source>
         <translation>スクリプトがログに %1 MB を超えて書き込んだため停止しました。</translation>
+    </message>
+    <message>
+        <source>The file holds %1 bytes where the job needs %2; check the sizes in the settings.</source>
+        <translation>ファイルは %1 バイトですが、この処理には %2 バイト必要です。設定の容量を確認してください。</translation>
     </message>
 </context>
 <context>
@@ -658,6 +673,22 @@
         <source>The settings are back at their start values; set the mapper and sizes for this cartridge before you dump.</source>
         <translation>設定は初期値に戻りました。吸い出す前に、このカートリッジのマッパーとサイズを設定してください。</translation>
     </message>
+    <message>
+        <source>Check that the reader is plugged in and shows up as a removable drive, then try again.</source>
+        <translation>リーダーが接続され、リムーバブルドライブとして表示されていることを確認してから、もう一度試してください。</translation>
+    </message>
+    <message>
+        <source>Every byte read as $FF, as from an empty slot or an erased flash cartridge: seat the cartridge firmly and try again.</source>
+        <translation>すべてのバイトが $FF と読めました（空のスロットや消去済みのフラッシュカートリッジと同じ）。カートリッジをしっかり差し込んでもう一度試してください。</translation>
+    </message>
+    <message>
+        <source>That is the CRC-32 of CPU $E000-$FFFF, the key by which the database knows a cartridge; give it when you report this cartridge.</source>
+        <translation>これは CPU $E000-$FFFF の CRC-32 で、データベースがカートリッジを識別するキーです。このカートリッジを報告するときに添えてください。</translation>
+    </message>
+    <message>
+        <source>Only iNES images can be flashed: .nes files whose first bytes are &quot;NES&quot; and $1A.</source>
+        <translation>書き込めるのは iNES イメージだけです：先頭が &quot;NES&quot; と $1A の .nes ファイル。</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>
@@ -688,6 +719,14 @@
     <message>
         <source>Enable old NES adapter support</source>
         <translation>旧型NESアダプターに対応する</translation>
+    </message>
+    <message>
+        <source>Has a mapper script</source>
+        <translation>マッパースクリプトあり</translation>
+    </message>
+    <message>
+        <source>No mapper script yet</source>
+        <translation>マッパースクリプトはまだありません</translation>
     </message>
 </context>
 <context>
@@ -749,6 +788,10 @@
     <message>
         <source>Copyright (C) the Cartovex developers. All rights reserved.</source>
         <translation>Copyright (C) Cartovex 開発者。無断転載を禁じます。</translation>
+    </message>
+    <message>
+        <source>not set for this build</source>
+        <translation>このビルドでは未設定</translation>
     </message>
 </context>
 <context>
