@@ -3,6 +3,7 @@
 #pragma once
 
 #include <atomic>
+#include <cstddef>
 #include <cstdint>
 
 #include <QString>
@@ -25,6 +26,9 @@ enum class MirroringMode : int32_t {
 constexpr int32_t code(JobOperation operation) { return static_cast<int32_t>(operation); }
 constexpr int32_t code(MirroringMode mode) { return static_cast<int32_t>(mode); }
 
+// Whether bytes read at the save RAM's place look as though no save RAM is there.
+using SaveRamCheck = bool (*)(const uint8_t* bytes, size_t size);
+
 struct CartridgeJob {
     // The one field that two threads touch: the UI thread raises it, the erase wait reads it.
     std::atomic<int32_t> cancelRequested{0};
@@ -42,4 +46,9 @@ struct CartridgeJob {
     int32_t chrOffset = 0;
     uint32_t probeCrc = 0;
     uint8_t* buffer = nullptr;
+    // A save-RAM job with a check looks at what it reads; a Write RAM job reads the cartridge's
+    // save first and writes nothing when it looks absent. nullptr: no look.
+    SaveRamCheck saveRamCheck = nullptr;
+    // The check's finding: a Read RAM job has written its file all the same, a Write RAM job nothing.
+    bool saveRamAbsent = false;
 };

@@ -4,6 +4,7 @@
 
 #include "jobs/printable_path.h"
 #include "session/dump_check.h"
+#include "session/save_ram_check.h"
 
 namespace {
 
@@ -130,7 +131,7 @@ QStringList jobEndLines(const CartridgeJob& job, int err)
         return {jobEndMessage(0)};
     if (err != 1)
         return {};
-    return QStringList{jobEndMessage(1)} + afterDumpLines(job);
+    return QStringList{jobEndMessage(1)} + afterDumpLines(job) + afterSaveRamLines(job);
 }
 
 QString ramSizeMissingMessage()

@@ -19,6 +19,7 @@ QString jobStartMessage(JobOperation operation, const QString& fileName);
 // ">Success!" or ">Operation failure."
 QString jobEndMessage(int err);
 // How a finished job ends (err as the worker's error signal gives it): its end message, and for a
-// dump that succeeded whether it is a known good one. The worker must be out of its run.
+// dump that succeeded whether it is a known good one, for a save read whether it looks like no
+// save RAM. The worker must be out of its run.
 QStringList jobEndLines(const CartridgeJob& job, int err);
 QString ramSizeMissingMessage();
