@@ -131,9 +131,9 @@ private slots:
             return;
         }
         QTRY_VERIFY_WITH_TIMEOUT(buttonsIdle(tab) && consoleLines(tab.console).contains(">Success!"), 30000);
-        QCOMPARE(newLines(tab), refused + QStringList{"Writing save to cartridge from file:", saveFile,
-                                                      "Start write SRAM...", "SRAM write finish.", ">Success!",
-                                                      "<hr>"});
+        const QStringList written{"Writing save to cartridge from file:", saveFile, "Start write SRAM...",
+                                  "SRAM write finish.", ">Success!", "<hr>"};
+        QCOMPARE(newLines(tab), refused + written);
         QVERIFY(saveRamWrites(*reader) == save);
     }
 
