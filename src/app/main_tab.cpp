@@ -205,7 +205,7 @@ void MainTab::offerUncheckedWrite()
     if (worker->operation != code(JobOperation::WriteRam) || !worker->saveRamAbsent)
         return;
     QMessageBox question(QMessageBox::Question, window()->windowTitle(),
-                         tr("This cartridge may have no save RAM: it reads as a cartridge without one reads (one "
+                         tr("This cartridge may have no save RAM: it reads the way a cartridge without one does (one "
                             "value throughout, or open bus), though a cleared save reads so too. Write anyway?"),
                          QMessageBox::Yes | QMessageBox::No, this);
     question.setDefaultButton(QMessageBox::No);

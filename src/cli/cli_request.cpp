@@ -41,8 +41,8 @@ ParseResult parseRequest(const QStringList& arguments, Request* request, QString
         "  dump FILE        dump the cartridge into an iNES image (sizes from the database\n"
         "                   unless --prg/--chr are given)\n"
         "  read-ram FILE    save the cartridge's save RAM into FILE\n"
-        "  write-ram FILE   write FILE into the cartridge's save RAM (not when it reads as a\n"
-        "                   cartridge without one, unless --force)\n"
+        "  write-ram FILE   write FILE into the cartridge's save RAM, unless that reads the way a\n"
+        "                   cartridge without save RAM does (--force writes all the same)\n"
         "  flash FILE       write an iNES image onto a flash cartridge (--verify reads it back)\n"
         "  db list          the cartridges \"Info\" learned from verified dumps\n"
         "  db export FILE   write the learned cartridges into FILE (- for standard output)\n"
@@ -72,8 +72,8 @@ ParseResult parseRequest(const QStringList& arguments, Request* request, QString
     const QCommandLineOption verify(QStringLiteral("verify"),
                                     QStringLiteral("flash: dump the cartridge afterwards and compare it with FILE."));
     const QCommandLineOption force(QStringLiteral("force"),
-                                   QStringLiteral("write-ram: write even when the cartridge's save RAM reads as "
-                                                  "none is there."));
+                                   QStringLiteral("write-ram: write even when the save RAM reads the way a "
+                                                  "cartridge without one does."));
     const QCommandLineOption driveRoot(QStringLiteral("drive-root"),
                                        QStringLiteral("Use DIR as the reader's drive instead of looking for it."),
                                        QStringLiteral("DIR"));

@@ -133,7 +133,7 @@ bool FamicomThread::saveRamSeen()
     }
     saveRamAbsent = saveRamCheck(readBack.buffer(), static_cast<size_t>(length));
     if (saveRamAbsent)
-        emit log(tr("The save RAM reads as a cartridge without one reads (one value throughout, or open bus); "
+        emit log(tr("The save RAM reads the way a cartridge without one does (one value throughout, or open bus); "
                     "nothing was written."));
     return !saveRamAbsent;
 }

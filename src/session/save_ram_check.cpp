@@ -23,7 +23,7 @@ bool saveRamLooksAbsent(const uint8_t* bytes, size_t size)
 QString absentSaveRamWarning()
 {
     return QCoreApplication::translate("SaveRamCheck",
-                                       "This save reads as a cartridge without save RAM reads (one value throughout, "
+                                       "This save reads the way a cartridge without save RAM does (one value throughout, "
                                        "or open bus): check that this cartridge has a battery save before you rely "
                                        "on the file.");
 }

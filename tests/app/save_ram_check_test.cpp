@@ -24,11 +24,11 @@ namespace {
 const char* const kNromScript = "function cpu_dump(d, size, crc) { cpu_read(d, 0x8000, size); }\n"
                                 "function ram_dump(d, size, unused) { ram_read_write(d, 0x6000, size); }\n";
 
-const QString kWarning = "This save reads as a cartridge without save RAM reads (one value throughout, or open bus): "
+const QString kWarning = "This save reads the way a cartridge without save RAM does (one value throughout, or open bus): "
                          "check that this cartridge has a battery save before you rely on the file.";
 const QString kRefused =
-    "The save RAM reads as a cartridge without one reads (one value throughout, or open bus); nothing was written.";
-const QString kQuestion = "This cartridge may have no save RAM: it reads as a cartridge without one reads (one value "
+    "The save RAM reads the way a cartridge without one does (one value throughout, or open bus); nothing was written.";
+const QString kQuestion = "This cartridge may have no save RAM: it reads the way a cartridge without one does (one value "
                           "throughout, or open bus), though a cleared save reads so too. Write anyway?";
 
 QString qs(const std::string& text)

@@ -436,7 +436,7 @@ TEST_F(CliOnMount, ACartridgeWithoutSaveRamWarnsOnReadAndIsWrittenOnlyWithForce)
     EXPECT_EQ(read.status, 0) << text(read.out);
     EXPECT_EQ(read.out, (QStringList{"Reading save to file:", file("out.sav"), "Start read SRAM...",
                                      "SRAM read finish.", ">Success!",
-                                     "This save reads as a cartridge without save RAM reads (one value throughout, "
+                                     "This save reads the way a cartridge without save RAM does (one value throughout, "
                                      "or open bus): check that this cartridge has a battery save before you rely "
                                      "on the file."}));
     std::vector<uint8_t> openBus(8192);
@@ -449,7 +449,7 @@ TEST_F(CliOnMount, ACartridgeWithoutSaveRamWarnsOnReadAndIsWrittenOnlyWithForce)
     EXPECT_EQ(refused.status, 1);
     EXPECT_EQ(refused.out, (QStringList{"Writing save to cartridge from file:", file("in.sav"), "Start read SRAM...",
                                         "SRAM read finish.",
-                                        "The save RAM reads as a cartridge without one reads (one value throughout, "
+                                        "The save RAM reads the way a cartridge without one does (one value throughout, "
                                         "or open bus); nothing was written.",
                                         ">Operation failure.",
                                         "If this cartridge has save RAM all the same, write-ram --force writes the "

@@ -47,7 +47,7 @@ bool alwaysAbsent(const uint8_t* bytes, size_t size)
 }
 
 const QString kRefused =
-    "The save RAM reads as a cartridge without one reads (one value throughout, or open bus); nothing was written.";
+    "The save RAM reads the way a cartridge without one does (one value throughout, or open bus); nothing was written.";
 
 class SaveRamCheckJob : public JobFixture {
 protected:
