@@ -352,6 +352,22 @@
         <source>The file holds %1 bytes where the job needs %2; check the sizes in the settings.</source>
         <translation>文件有 %1 字节，而此任务需要 %2 字节；请检查设置中的容量。</translation>
     </message>
+    <message>
+        <source>The script read %1 bytes of save RAM, %2 expected; nothing was written.</source>
+        <translation>脚本读取了 %1 字节的存档 RAM，应为 %2 字节；未写入任何内容。</translation>
+    </message>
+    <message>
+        <source>The save RAM reads the way a cartridge without one does (one value throughout, or open bus); nothing was written.</source>
+        <translation>存档 RAM 的读数与没有存档 RAM 的卡带相同（全部为同一值，或为开路总线）；未写入任何内容。</translation>
+    </message>
+    <message>
+        <source>The job was cancelled; nothing was written to the cartridge.</source>
+        <translation>任务已取消；未向卡带写入任何内容。</translation>
+    </message>
+    <message>
+        <source>The reader was disconnected or replaced during the job; nothing was written to the cartridge.</source>
+        <translation>任务期间读卡器被断开或更换；未向卡带写入任何内容。</translation>
+    </message>
 </context>
 <context>
     <name>FirmwareUpdateTab</name>
@@ -688,6 +704,17 @@
     <message>
         <source>Only iNES images can be flashed: .nes files whose first bytes are &quot;NES&quot; and $1A.</source>
         <translation>只能烧录 iNES 映像：开头字节为 &quot;NES&quot; 和 $1A 的 .nes 文件。</translation>
+    </message>
+    <message>
+        <source>This cartridge may have no save RAM: it reads the way a cartridge without one does (one value throughout, or open bus), though a cleared save reads so too. Write anyway?</source>
+        <translation>此卡带可能没有存档 RAM：它的读数与没有存档 RAM 的卡带相同（全部为同一值，或为开路总线），不过被清空的存档也会如此。仍要写入吗？</translation>
+    </message>
+</context>
+<context>
+    <name>SaveRamCheck</name>
+    <message>
+        <source>This save reads the way a cartridge without save RAM does (one value throughout, or open bus): check that this cartridge has a battery save before you rely on the file.</source>
+        <translation>此存档的读数与没有存档 RAM 的卡带相同（全部为同一值，或为开路总线）：在依赖此文件之前，请确认此卡带带有电池存档。</translation>
     </message>
 </context>
 <context>

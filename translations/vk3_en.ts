@@ -355,6 +355,22 @@
         <source>The file holds %1 bytes where the job needs %2; check the sizes in the settings.</source>
         <translation>The file holds %1 bytes where the job needs %2; check the sizes in the settings.</translation>
     </message>
+    <message>
+        <source>The script read %1 bytes of save RAM, %2 expected; nothing was written.</source>
+        <translation>The script read %1 bytes of save RAM, %2 expected; nothing was written.</translation>
+    </message>
+    <message>
+        <source>The save RAM reads the way a cartridge without one does (one value throughout, or open bus); nothing was written.</source>
+        <translation>The save RAM reads the way a cartridge without one does (one value throughout, or open bus); nothing was written.</translation>
+    </message>
+    <message>
+        <source>The job was cancelled; nothing was written to the cartridge.</source>
+        <translation>The job was cancelled; nothing was written to the cartridge.</translation>
+    </message>
+    <message>
+        <source>The reader was disconnected or replaced during the job; nothing was written to the cartridge.</source>
+        <translation>The reader was disconnected or replaced during the job; nothing was written to the cartridge.</translation>
+    </message>
 </context>
 <context>
     <name>FirmwareUpdateTab</name>
@@ -692,6 +708,17 @@
     <message>
         <source>Only iNES images can be flashed: .nes files whose first bytes are &quot;NES&quot; and $1A.</source>
         <translation>Only iNES images can be flashed: .nes files whose first bytes are &quot;NES&quot; and $1A.</translation>
+    </message>
+    <message>
+        <source>This cartridge may have no save RAM: it reads the way a cartridge without one does (one value throughout, or open bus), though a cleared save reads so too. Write anyway?</source>
+        <translation>This cartridge may have no save RAM: it reads the way a cartridge without one does (one value throughout, or open bus), though a cleared save reads so too. Write anyway?</translation>
+    </message>
+</context>
+<context>
+    <name>SaveRamCheck</name>
+    <message>
+        <source>This save reads the way a cartridge without save RAM does (one value throughout, or open bus): check that this cartridge has a battery save before you rely on the file.</source>
+        <translation>This save reads the way a cartridge without save RAM does (one value throughout, or open bus): check that this cartridge has a battery save before you rely on the file.</translation>
     </message>
 </context>
 <context>

@@ -352,6 +352,22 @@
         <source>The file holds %1 bytes where the job needs %2; check the sizes in the settings.</source>
         <translation>ファイルは %1 バイトですが、この処理には %2 バイト必要です。設定の容量を確認してください。</translation>
     </message>
+    <message>
+        <source>The script read %1 bytes of save RAM, %2 expected; nothing was written.</source>
+        <translation>スクリプトが読み出したセーブ RAM は %1 バイトで、%2 バイトのはずでした。何も書き込んでいません。</translation>
+    </message>
+    <message>
+        <source>The save RAM reads the way a cartridge without one does (one value throughout, or open bus); nothing was written.</source>
+        <translation>セーブ RAM の読み出し結果が、セーブ RAM のないカートリッジと同じです（すべて同じ値、またはオープンバス）。何も書き込んでいません。</translation>
+    </message>
+    <message>
+        <source>The job was cancelled; nothing was written to the cartridge.</source>
+        <translation>処理は取り消されました。カートリッジには何も書き込んでいません。</translation>
+    </message>
+    <message>
+        <source>The reader was disconnected or replaced during the job; nothing was written to the cartridge.</source>
+        <translation>処理中にリーダーが取り外されたか交換されました。カートリッジには何も書き込んでいません。</translation>
+    </message>
 </context>
 <context>
     <name>FirmwareUpdateTab</name>
@@ -688,6 +704,17 @@
     <message>
         <source>Only iNES images can be flashed: .nes files whose first bytes are &quot;NES&quot; and $1A.</source>
         <translation>書き込めるのは iNES イメージだけです：先頭が &quot;NES&quot; と $1A の .nes ファイル。</translation>
+    </message>
+    <message>
+        <source>This cartridge may have no save RAM: it reads the way a cartridge without one does (one value throughout, or open bus), though a cleared save reads so too. Write anyway?</source>
+        <translation>このカートリッジにはセーブ RAM がないかもしれません。セーブ RAM のないカートリッジと同じ読み出し結果です（すべて同じ値、またはオープンバス）。ただし、消去されたセーブも同じように読めます。それでも書き込みますか？</translation>
+    </message>
+</context>
+<context>
+    <name>SaveRamCheck</name>
+    <message>
+        <source>This save reads the way a cartridge without save RAM does (one value throughout, or open bus): check that this cartridge has a battery save before you rely on the file.</source>
+        <translation>このセーブはセーブ RAM のないカートリッジと同じ読み出し結果です（すべて同じ値、またはオープンバス）。このファイルを当てにする前に、カートリッジに電池バックアップがあるか確認してください。</translation>
     </message>
 </context>
 <context>

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include <QHBoxLayout>
+#include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -17,6 +18,7 @@
 #include "session/job_end.h"
 #include "session/job_preparation.h"
 #include "session/outcome_lines.h"
+#include "session/save_ram_check.h"
 #include "session/settings_tables.h"
 
 namespace {
@@ -77,6 +79,11 @@ MainTab::MainTab(QWidget* parent) : QWidget(parent)
     connect(worker, &FamicomThread::error, this, &MainTab::print_error);
     connect(worker, &FamicomThread::log, this, &MainTab::info);
     connect(cancelButton, &QPushButton::clicked, worker, &FamicomThread::canceled);
+    // After print_error, so that the question comes once the console shows how the job ended.
+    connect(worker, &FamicomThread::error, this, [this](int err) {
+        if (err == 0)
+            offerUncheckedWrite();
+    });
 
     setProgress(0, 1);
     setEnabledButtons(true);
@@ -181,10 +188,12 @@ bool MainTab::prepareJob(QString fileName, JobOperation operation)
     return prepared.stop == PrepareStop::Ready;
 }
 
-void MainTab::startJob(const QString& fileName, JobOperation operation)
+void MainTab::startJob(const QString& fileName, JobOperation operation, bool checkSaveRam)
 {
     if (!prepareJob(fileName, operation))
         return;
+    if (!checkSaveRam)
+        setSaveRamCheck(*worker, false);
     // A click on Cancel that raced the end of the previous job must not stop this one.
     worker->cancelRequested.store(0);
     // The previous job's bar may still stand at its 100 %.
@@ -192,6 +201,23 @@ void MainTab::startJob(const QString& fileName, JobOperation operation)
     setEnabledButtons(false);
     worker->start(QThread::NormalPriority);
     info(jobStartMessage(operation, fileName));
+}
+
+void MainTab::offerUncheckedWrite()
+{
+    worker->wait();
+    if (worker->operation != code(JobOperation::WriteRam) || !worker->result.saveRamAbsent)
+        return;
+    QMessageBox question(QMessageBox::Question, window()->windowTitle(),
+                         tr("This cartridge may have no save RAM: it reads the way a cartridge without one does (one "
+                            "value throughout, or open bus), though a cleared save reads so too. Write anyway?"),
+                         QMessageBox::Yes | QMessageBox::No, this);
+    question.setDefaultButton(QMessageBox::No);
+    question.setEscapeButton(QMessageBox::No);
+    if (question.exec() == QMessageBox::Yes) {
+        const QString file = worker->fileName;  // the preparation writes the record afresh
+        startJob(file, JobOperation::WriteRam, false);
+    }
 }
 
 bool MainTab::ramSizeChosen()

@@ -58,8 +58,11 @@ public slots:
     void print_error(int err);
 
 private:
-    // The common course once a handler has its file: prepare, go busy, start, say so.
-    void startJob(const QString& fileName, JobOperation operation);
+    // The common course once a handler has its file: prepare, go busy, start, say so. Unchecked,
+    // a Write RAM job writes without looking at the cartridge's save RAM first.
+    void startJob(const QString& fileName, JobOperation operation, bool checkSaveRam = true);
+    // After a Write RAM job that found no save RAM and wrote nothing: asks, and writes on a yes.
+    void offerUncheckedWrite();
     // "Read RAM" and "Write RAM" need a save-RAM size first.
     bool ramSizeChosen();
     void appendSeparator();

@@ -41,7 +41,8 @@ ParseResult parseRequest(const QStringList& arguments, Request* request, QString
         "  dump FILE        dump the cartridge into an iNES image (sizes from the database\n"
         "                   unless --prg/--chr are given)\n"
         "  read-ram FILE    save the cartridge's save RAM into FILE\n"
-        "  write-ram FILE   write FILE into the cartridge's save RAM\n"
+        "  write-ram FILE   write FILE into the cartridge's save RAM, unless that reads the way a\n"
+        "                   cartridge without save RAM does (--force writes all the same)\n"
         "  flash FILE       write an iNES image onto a flash cartridge (--verify reads it back)\n"
         "  db list          the cartridges \"Info\" learned from verified dumps\n"
         "  db export FILE   write the learned cartridges into FILE (- for standard output)\n"
@@ -70,6 +71,9 @@ ParseResult parseRequest(const QStringList& arguments, Request* request, QString
                                         QStringLiteral("Enable old NES adapter support."));
     const QCommandLineOption verify(QStringLiteral("verify"),
                                     QStringLiteral("flash: dump the cartridge afterwards and compare it with FILE."));
+    const QCommandLineOption force(QStringLiteral("force"),
+                                   QStringLiteral("write-ram: write even when the save RAM reads the way a "
+                                                  "cartridge without one does."));
     const QCommandLineOption driveRoot(QStringLiteral("drive-root"),
                                        QStringLiteral("Use DIR as the reader's drive instead of looking for it."),
                                        QStringLiteral("DIR"));
@@ -81,7 +85,7 @@ ParseResult parseRequest(const QStringList& arguments, Request* request, QString
                                     QStringLiteral("dump: read the cartridge N times (1 or 2); reads that differ "
                                                    "fail the dump."),
                                     QStringLiteral("N"));
-    parser.addOptions({mapper, mirroring, prg, chr, ram, oldAdapter, verify, driveRoot, scripts, passes});
+    parser.addOptions({mapper, mirroring, prg, chr, ram, oldAdapter, verify, force, driveRoot, scripts, passes});
 
     if (!parser.parse(arguments)) {
         *message = parser.errorText();
@@ -169,6 +173,11 @@ ParseResult parseRequest(const QStringList& arguments, Request* request, QString
     r.verify = parser.isSet(verify);
     if (r.verify && r.command != Command::Flash) {
         *message = QStringLiteral("--verify belongs to flash");
+        return ParseResult::UsageError;
+    }
+    r.force = parser.isSet(force);
+    if (r.force && r.command != Command::WriteRam) {
+        *message = QStringLiteral("--force belongs to write-ram");
         return ParseResult::UsageError;
     }
     if (parser.isSet(passes)) {

@@ -24,6 +24,7 @@ struct Request {
     std::optional<int32_t> ramSize;
     bool oldAdapter = false;
     bool verify = false;
+    bool force = false;     // write-ram: write even a cartridge whose save RAM looks absent
     int passes = 1;         // dump: whole reads that must agree
     QString databaseAction; // db: "list", "export" or "import"
     QString driveRoot;      // empty: discover the reader among the mounted removable drives

@@ -2,6 +2,7 @@
 
 #include "cli/commands.h"
 #include "session/outcome_lines.h"
+#include "session/save_ram_check.h"
 
 namespace cli {
 
@@ -18,7 +19,12 @@ int copySaveRam(JobRun& run)
     const JobOperation operation = request.command == Command::ReadRam ? JobOperation::ReadRam : JobOperation::WriteRam;
     if ((status = run.prepare(operation, QFileInfo(request.file).absoluteFilePath())) >= 0)
         return status;
-    return run.finishJob();
+    if (request.force)
+        setSaveRamCheck(run.worker(), false);
+    status = run.finishJob();
+    if (operation == JobOperation::WriteRam && run.worker().result.saveRamAbsent)
+        say(QStringLiteral("If this cartridge has save RAM all the same, write-ram --force writes the file into it."));
+    return status;
 }
 
 } // namespace cli

@@ -41,7 +41,7 @@ protected:
     // A CPU write that did not land in work RAM (any address from $4020 up).
     virtual void writeRegister(uint16_t address, uint8_t value) = 0;
     // Reads below $6000 and of $6000-$7FFF when no RAM answers: open bus unless the board decodes it.
-    virtual uint8_t readLow(uint16_t) { return 0xFF; }
+    virtual uint8_t readLow(uint16_t address) { return cpuOpenBus(address); }
     // Boards whose banks follow what the PPU fetches (CHR latches) watch reads here.
     virtual void afterPpuRead(uint16_t) {}
 

@@ -5,6 +5,11 @@
 
 namespace devsim {
 
+// What a CPU read that nothing on the cartridge answers gives: the data bus is left floating and
+// still holds the last byte driven onto it, the high byte of the address the read just put out
+// (public NES open-bus behaviour). So a board without work RAM reads $60-$7F at $6000-$7FFF.
+constexpr uint8_t cpuOpenBus(uint16_t address) { return static_cast<uint8_t>(address >> 8); }
+
 class Board {
 public:
     virtual ~Board() = default;

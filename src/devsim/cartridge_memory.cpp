@@ -11,14 +11,19 @@ ChrMemory::ChrMemory(std::vector<uint8_t> rom, size_t ramSize)
 
 WorkRam::WorkRam(size_t size, bool battery) : bytes_(size, 0x00), battery_(battery)
 {
-    powerOn();
+    // The chip's first power-up; a battery keeps what it woke with until a game saves over it.
+    wakeUp();
 }
 
 void WorkRam::powerOn()
 {
-    if (battery_)
-        return;
-    // Static RAM without a battery wakes up with noise; a fixed pattern keeps tests repeatable.
+    if (!battery_)
+        wakeUp();
+}
+
+void WorkRam::wakeUp()
+{
+    // Static RAM wakes up with noise; a fixed pattern keeps tests repeatable.
     for (size_t i = 0; i < bytes_.size(); ++i)
         bytes_[i] = static_cast<uint8_t>((i * 37 + 11) ^ (i >> 8));
 }

@@ -28,7 +28,7 @@ private:
 };
 
 // Work RAM at $6000-$7FFF. Battery-backed RAM keeps its content across power cycles; RAM without
-// a battery powers on with a pattern, not a save.
+// a battery powers on with a pattern, not a save, at every power-on.
 class WorkRam {
 public:
     explicit WorkRam(size_t size = 0, bool battery = true);
@@ -46,6 +46,8 @@ public:
     std::vector<uint8_t>& bytes() { return bytes_; }
 
 private:
+    void wakeUp();
+
     std::vector<uint8_t> bytes_;
     bool battery_;
 };

@@ -9,7 +9,7 @@ FlashNromBoard::FlashNromBoard(std::shared_ptr<SimClock> clock, uint64_t eraseMs
 
 uint8_t FlashNromBoard::cpuRead(uint16_t address)
 {
-    return address >= 0x8000 ? prg_.read(address - 0x8000u) : 0xFF;
+    return address >= 0x8000 ? prg_.read(address - 0x8000u) : cpuOpenBus(address);
 }
 
 void FlashNromBoard::cpuWriteFlash(uint16_t address, uint8_t value)

@@ -32,7 +32,7 @@ uint32_t Unrom512Board::chipAddress(uint16_t address) const
 
 uint8_t Unrom512Board::cpuRead(uint16_t address)
 {
-    return address >= 0x8000 ? prg_.read(chipAddress(address)) : 0xFF;
+    return address >= 0x8000 ? prg_.read(chipAddress(address)) : cpuOpenBus(address);
 }
 
 void Unrom512Board::cpuWrite(uint16_t address, uint8_t value)

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <atomic>
+#include <cstddef>
 #include <cstdint>
 
 #include <QString>
@@ -26,12 +27,18 @@ constexpr int32_t code(JobOperation operation) { return static_cast<int32_t>(ope
 constexpr int32_t code(MirroringMode mode) { return static_cast<int32_t>(mode); }
 
 // What a finished job found out, for the step that ends it: a dump's CRC-32s, taken from the
-// buffer that was saved, so nobody reads the image back to learn them.
+// buffer that was saved, so nobody reads the image back to learn them, and what a save looked like.
 struct JobResult {
     bool dumped = false;
     uint32_t prgCrc = 0;
     uint32_t chrCrc = 0;
+    // A save-RAM job's look at what it read: a Read RAM job has written its file all the same, a
+    // Write RAM job nothing.
+    bool saveRamAbsent = false;
 };
+
+// Whether bytes read at the save RAM's place look as though no save RAM is there.
+using SaveRamCheck = bool (*)(const uint8_t* bytes, size_t size);
 
 struct CartridgeJob {
     // The one field that two threads touch: the UI thread raises it, the erase wait reads it.
@@ -51,4 +58,7 @@ struct CartridgeJob {
     uint32_t probeCrc = 0;
     uint8_t* buffer = nullptr;
     JobResult result;
+    // A save-RAM job with a check looks at what it reads; a Write RAM job reads the cartridge's
+    // save first and writes nothing when it looks absent. nullptr: no look.
+    SaveRamCheck saveRamCheck = nullptr;
 };

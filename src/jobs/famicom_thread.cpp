@@ -39,6 +39,7 @@ void FamicomThread::run()
     chrOffset = 0;
     buffer = nullptr;
     result = JobResult{};
+    writeStarted_ = false;
 
     // Cancel stops the job at its next device access, whatever the job is doing.
     device::clearLinkFault();
@@ -86,8 +87,16 @@ bool FamicomThread::runJob()
     }
     if (!prepareBuffer())
         return false;
+    if (operation == code(JobOperation::WriteRam) && saveRamCheck && !saveRamSeen())
+        return false;
+    writeStarted_ = operation == code(JobOperation::FlashRom) || operation == code(JobOperation::WriteRam);
     ThreadScriptJob scriptJob(*this);
-    const bool scriptOk = script::runJobScript(&scriptJob);
+    return runScript(scriptJob) && finishJob();
+}
+
+bool FamicomThread::runScript(script::ScriptJob& job)
+{
+    const bool scriptOk = script::runJobScript(&job);
     // Accesses refused on the way leave bytes missing: nothing of this job may be kept.
     if (!scriptOk || device::linkFault() != device::LinkFault::None) {
         // A script phase that a cancel ended, an erase wait above all, may have had no device
@@ -97,7 +106,36 @@ bool FamicomThread::runJob()
             device::recordLinkFault(device::LinkFault::Cancelled);
         return false;
     }
-    return finishJob();
+    return true;
+}
+
+bool FamicomThread::saveRamSeen()
+{
+    // One read pass of the job's own script: a board without save RAM takes a write without a
+    // word, so its save is looked at before anything is written.
+    SaveRamReadBack readBack(*this, length);
+    if (!readBack.buffer()) {
+        emit log(tr("Not enough memory for the job."));
+        return false;
+    }
+    if (!runScript(readBack))
+        return false;
+    // A cancel during the last read found no device access left to refuse; the write must not start.
+    if (cancelRequested.load(std::memory_order_relaxed) == 1) {
+        device::recordLinkFault(device::LinkFault::Cancelled);
+        return false;
+    }
+    if (readBack.position() != length) {
+        emit log(tr("The script read %1 bytes of save RAM, %2 expected; nothing was written.")
+                     .arg(readBack.position())
+                     .arg(length));
+        return false;
+    }
+    result.saveRamAbsent = saveRamCheck(readBack.buffer(), static_cast<size_t>(length));
+    if (result.saveRamAbsent)
+        emit log(tr("The save RAM reads the way a cartridge without one does (one value throughout, or open bus); "
+                    "nothing was written."));
+    return !result.saveRamAbsent;
 }
 
 void FamicomThread::reportLinkFault()
@@ -107,13 +145,16 @@ void FamicomThread::reportLinkFault()
     case device::LinkFault::None:
         return;
     case device::LinkFault::Cancelled:
-        emit log(writesFile ? tr("The job was cancelled; no file was written.")
-                            : tr("The job was cancelled; the cartridge holds only part of the data."));
+        emit log(writesFile      ? tr("The job was cancelled; no file was written.")
+                 : writeStarted_ ? tr("The job was cancelled; the cartridge holds only part of the data.")
+                                 : tr("The job was cancelled; nothing was written to the cartridge."));
         return;
     case device::LinkFault::Disconnected:
-        emit log(writesFile ? tr("The reader was disconnected or replaced during the job; no file was written.")
-                            : tr("The reader was disconnected or replaced during the job; the cartridge may "
-                                 "hold only part of the data."));
+        emit log(writesFile      ? tr("The reader was disconnected or replaced during the job; no file was written.")
+                 : writeStarted_ ? tr("The reader was disconnected or replaced during the job; the cartridge may "
+                                      "hold only part of the data.")
+                                 : tr("The reader was disconnected or replaced during the job; nothing was "
+                                      "written to the cartridge."));
         return;
     }
 }
@@ -282,7 +323,11 @@ bool FamicomThread::finishJob()
         return true;
     }
     case JobOperation::ReadRam:
-        return dumpComplete() && saveBuffer();
+        if (!dumpComplete() || !saveBuffer())
+            return false;
+        // The file is what the cartridge showed; the shells add a warning when it looks like nothing.
+        result.saveRamAbsent = saveRamCheck && saveRamCheck(buffer, static_cast<size_t>(length));
+        return true;
     case JobOperation::FlashRom:
     case JobOperation::WriteRam:
         return writeComplete();

@@ -5,6 +5,10 @@
 
 #include "jobs/cartridge_job.h"
 
+namespace script {
+class ScriptJob;
+}
+
 class FamicomThread : public QThread, public CartridgeJob {
     Q_OBJECT
 
@@ -26,6 +30,10 @@ protected:
 
 private:
     bool runJob();
+    // A script phase; false when it failed or a device access on the way was refused.
+    bool runScript(script::ScriptJob& job);
+    // A checked Write RAM job's look at the save RAM first: false when it must not write.
+    bool saveRamSeen();
     bool prepareBuffer();
     bool allocateBuffer(int64_t size);
     bool loadFile(int32_t count);
@@ -34,4 +42,7 @@ private:
     bool writeComplete();
     bool saveBuffer();
     void reportLinkFault();
+
+    // Whether this job has begun to write to the cartridge, for what a cancel left behind.
+    bool writeStarted_ = false;
 };

@@ -1,5 +1,7 @@
 #include "jobs/thread_script_job.h"
 
+#include <new>
+
 #include "jobs/famicom_thread.h"
 
 script::Operation ThreadScriptJob::operation() const
@@ -31,3 +33,19 @@ int32_t& ThreadScriptJob::chrOffset() { return thread_.chrOffset; }
 
 void ThreadScriptJob::log(const QString& line) { emit thread_.log(line); }
 void ThreadScriptJob::setProgress(int ile, int max) { emit thread_.set_progress(ile, max); }
+
+SaveRamReadBack::SaveRamReadBack(FamicomThread& thread, int32_t size)
+    : thread_(thread), bytes_(new (std::nothrow) uint8_t[static_cast<size_t>(size)]()), length_(size)
+{
+}
+
+QString SaveRamReadBack::scriptPath() const { return thread_.scriptPath; }
+uint32_t SaveRamReadBack::probeCrc() const { return thread_.probeCrc; }
+
+bool SaveRamReadBack::cancelRequested() const
+{
+    return thread_.cancelRequested.load(std::memory_order_relaxed) == 1;
+}
+
+void SaveRamReadBack::log(const QString& line) { emit thread_.log(line); }
+void SaveRamReadBack::setProgress(int ile, int max) { emit thread_.set_progress(ile, max); }

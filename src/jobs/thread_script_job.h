@@ -1,6 +1,8 @@
 // The worker's job record and signals, as the script phase sees them.
 #pragma once
 
+#include <memory>
+
 #include "script/script_job.h"
 
 class FamicomThread;
@@ -26,4 +28,34 @@ public:
 
 private:
     FamicomThread& thread_;
+};
+
+// A Write RAM job's look at the save RAM it is about to overwrite: the job's script reads it, as in
+// a Read RAM job, into a buffer of its own; the job's cancel, log and progress are the worker's.
+class SaveRamReadBack final : public script::ScriptJob {
+public:
+    // Without memory for size bytes the buffer is null.
+    SaveRamReadBack(FamicomThread& thread, int32_t size);
+
+    script::Operation operation() const override { return script::Operation::ReadRam; }
+    QString scriptPath() const override;
+    // The save-RAM entry point takes its size from here.
+    int32_t prgSize() const override { return length_; }
+    int32_t chrSize() const override { return 0; }
+    uint32_t probeCrc() const override;
+    bool cancelRequested() const override;
+    uint8_t* buffer() override { return bytes_.get(); }
+    int32_t length() const override { return length_; }
+    int32_t& position() override { return position_; }
+    int32_t& chrOffset() override { return chrOffset_; }
+    void log(const QString& line) override;
+    void setProgress(int ile, int max) override;
+    void scriptStoppedOnCancel() override {}
+
+private:
+    FamicomThread& thread_;
+    std::unique_ptr<uint8_t[]> bytes_;
+    int32_t length_;
+    int32_t position_ = 0;
+    int32_t chrOffset_ = 0;
 };

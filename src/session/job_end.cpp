@@ -44,6 +44,7 @@ JobEnd endJob(const CartridgeJob& job, int err)
     JobEnd end;
     end.err = err;
     end.succeeded = err == 1;
+    end.saveRamAbsent = end.succeeded && job.operation == code(JobOperation::ReadRam) && job.result.saveRamAbsent;
     if (!end.succeeded || job.operation != code(JobOperation::DumpRom) || !job.result.dumped)
         return end;
     end.dumped = true;

@@ -13,6 +13,7 @@ struct JobEnd {
     bool succeeded = false;
     bool dumped = false; // a dump that was saved; check holds its verdict
     DumpCheck check;
+    bool saveRamAbsent = false; // a save read whose bytes look like no save RAM (the file is written)
     bool learnTried = false;
     LearnOutcome learned = LearnOutcome::KeyKnown;
     QString learnError;

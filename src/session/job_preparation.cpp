@@ -5,6 +5,7 @@
 #include "jobs/job_files.h"
 #include "session/outcome_lines.h"
 #include "session/program_folder.h"
+#include "session/save_ram_check.h"
 
 QString shippedScriptsFolder()
 {
@@ -30,6 +31,7 @@ Preparation prepareJob(CartridgeJob& job, JobOperation operation, const QString&
         return {PrepareStop::FileRefused, {problem}};
 
     fillJob(job, settings, fileName, scriptPath);
+    setSaveRamCheck(job, true);
     uint32_t probeCrc = 0;
     IdentifyOutcome failure = IdentifyOutcome::NoDevice;
     if (!probeCartridge(settings.oldAdapter, &probeCrc, &failure))

@@ -31,8 +31,8 @@ QString shippedScriptsFolder();
 QString scriptPathIn(const QString& scriptsFolder, int32_t mapper);
 
 // Fills job for operation on fileName with settings and the script from scriptsFolder, and probes
-// the cartridge. On Ready the reader is held for the job. The previous job on this record must have
-// finished.
+// the cartridge. A save-RAM job looks at the save RAM (save_ram_check.h). On Ready the reader is
+// held for the job. The previous job on this record must have finished.
 Preparation prepareJob(CartridgeJob& job, JobOperation operation, const QString& fileName,
                        const JobSettings& settings, const QString& scriptsFolder);
 

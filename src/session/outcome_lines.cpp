@@ -4,6 +4,7 @@
 
 #include "jobs/printable_path.h"
 #include "session/job_end.h"
+#include "session/save_ram_check.h"
 
 namespace {
 
@@ -171,6 +172,8 @@ QStringList jobEndLines(const JobEnd& end)
     QStringList lines{jobEndMessage(end.err)};
     if (end.dumped)
         lines << dumpVerdictLines(end);
+    if (end.saveRamAbsent)
+        lines << absentSaveRamWarning();
     return lines;
 }
 

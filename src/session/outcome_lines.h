@@ -22,7 +22,7 @@ QString jobStartMessage(JobOperation operation, const QString& fileName);
 // ">Success!" or ">Operation failure."
 QString jobEndMessage(int err);
 // How a finished job ends: its end message, and for a dump that was saved whether it is a known
-// good one and what "Info" learned from it.
+// good one and what "Info" learned from it, for a save read whether it looks like no save RAM.
 QStringList jobEndLines(const JobEnd& end);
 QStringList dumpVerdictLines(const JobEnd& end);
 QString ramSizeMissingMessage();

@@ -6,8 +6,12 @@
 #include <memory>
 #include <vector>
 
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QString>
 #include <QStringList>
+#include <QTimer>
 
 #include "devsim/board.h"
 #include "devsim/virtual_reader.h"
@@ -68,6 +72,39 @@ public:
 
 private:
     std::unique_ptr<devsim::InstalledDrives> drives_;
+};
+
+// Answers the next question box with reply from inside its own event loop, and keeps what it
+// looked like. Stops looking when it goes.
+class QuestionAnswerer {
+public:
+    explicit QuestionAnswerer(QMessageBox::StandardButton reply)
+    {
+        poll_.setInterval(20);
+        QObject::connect(&poll_, &QTimer::timeout, [this, reply] {
+            for (QWidget* widget : QApplication::topLevelWidgets()) {
+                auto* box = qobject_cast<QMessageBox*>(widget);
+                if (!box || !box->isVisible())
+                    continue;
+                poll_.stop();
+                shown = true;
+                text = box->text();
+                defaultButton = box->standardButton(box->defaultButton());
+                escapeButton = box->standardButton(qobject_cast<QAbstractButton*>(box->escapeButton()));
+                box->button(reply)->click();
+                return;
+            }
+        });
+        poll_.start();
+    }
+
+    bool shown = false;
+    QString text;
+    QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
+    QMessageBox::StandardButton escapeButton = QMessageBox::NoButton;
+
+private:
+    QTimer poll_;
 };
 
 // A reader with an NROM cartridge of the given PRG (16 or 32 KB) and CHR.

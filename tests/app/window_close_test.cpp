@@ -24,6 +24,7 @@
 #include "support/temp_dir.h"
 
 using apptest::consoleLines;
+using apptest::QuestionAnswerer;
 
 namespace {
 
@@ -32,39 +33,6 @@ const char* const kNromScript = "function cpu_dump(d, size, crc) { cpu_read(d, 0
 // a cancel still stops at once.
 const char* const kSlowNromScript =
     "function cpu_dump(d, size, crc) { for (local a = 0; a < size; a += 64) cpu_read(d, 0x8000 + a, 64); }\n";
-
-// Answers the next question box with reply from inside its own event loop, and keeps what it
-// looked like. Stops looking when it goes.
-class QuestionAnswerer {
-public:
-    explicit QuestionAnswerer(QMessageBox::StandardButton reply)
-    {
-        poll_.setInterval(20);
-        QObject::connect(&poll_, &QTimer::timeout, [this, reply] {
-            for (QWidget* widget : QApplication::topLevelWidgets()) {
-                auto* box = qobject_cast<QMessageBox*>(widget);
-                if (!box || !box->isVisible())
-                    continue;
-                poll_.stop();
-                shown = true;
-                text = box->text();
-                defaultButton = box->standardButton(box->defaultButton());
-                escapeButton = box->standardButton(qobject_cast<QAbstractButton*>(box->escapeButton()));
-                box->button(reply)->click();
-                return;
-            }
-        });
-        poll_.start();
-    }
-
-    bool shown = false;
-    QString text;
-    QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
-    QMessageBox::StandardButton escapeButton = QMessageBox::NoButton;
-
-private:
-    QTimer poll_;
-};
 
 // Escape where the user most likely has the focus, or the window's close button.
 void closeBy(const QString& how, TabDialog& dialog, MainTab& tab)

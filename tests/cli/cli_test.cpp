@@ -12,6 +12,7 @@
 #include <QTranslator>
 
 #include "cartdb/crc32.h"
+#include "device/command_sector.h"
 #include "devsim/board_factory.h"
 #include "devsim/flash_nrom.h"
 #include "devsim/sim_clock.h"
@@ -115,6 +116,7 @@ TEST(CliUsage, EveryMistakeGivesExitTwoAndOneLine)
         {"dump", "out.nes", "--mirroring", "diagonal"},
         {"read-ram", "out.sav", "--ram", "4"},
         {"read-ram", "out.sav", "--verify"},
+        {"read-ram", "out.sav", "--force"},
         {"info", "--no-such-option"},
         {"dump", "out.nes", "--passes", "3"},
         {"info", "--passes", "2"},
@@ -413,6 +415,58 @@ TEST_F(CliOnMount, SaveRamRoundTrips)
     const CliRun read = runCli(onReader({"read-ram", file("out.sav"), "--ram", "8"}));
     EXPECT_EQ(read.status, 0) << text(read.out);
     EXPECT_EQ(testsupport::readAll(dir.file("out.sav")), save);
+}
+
+// The bytes the cartridge received at $6000-$7FFF, in the order they came.
+std::vector<uint8_t> saveRamWrites(const devsim::VirtualReader& reader)
+{
+    std::vector<uint8_t> bytes;
+    for (const devsim::LoggedCommand& command : reader.commandLog())
+        if (command.code == static_cast<uint16_t>(sector::Code::CpuWrite) && command.address >= 0x6000
+            && command.address < 0x8000)
+            bytes.insert(bytes.end(), command.payload.begin(), command.payload.end());
+    return bytes;
+}
+
+TEST_F(CliOnMount, ACartridgeWithoutSaveRamWarnsOnReadAndIsWrittenOnlyWithForce)
+{
+    devsim::Cartridge cartridge;
+    cartridge.prg = testsupport::patternBytes(32768, 1);
+    auto reader = std::make_shared<devsim::VirtualReader>(devsim::makeBoard(0, cartridge));
+    MOUNT_OR_SKIP(mounted, reader, dir.file("mnt"));
+    const auto save = testsupport::patternBytes(8192, 21);
+    ASSERT_TRUE(testsupport::writeAll(dir.file("in.sav"), save));
+
+    // The file holds what the cartridge showed: open bus, the high byte of each address.
+    const CliRun read = runCli(onReader({"read-ram", file("out.sav"), "--ram", "8"}));
+    EXPECT_EQ(read.status, 0) << text(read.out);
+    EXPECT_EQ(read.out, (QStringList{"Reading save to file:", file("out.sav"), "Start read SRAM...",
+                                     "SRAM read finish.", ">Success!",
+                                     "This save reads the way a cartridge without save RAM does (one value throughout, "
+                                     "or open bus): check that this cartridge has a battery save before you rely "
+                                     "on the file."}));
+    std::vector<uint8_t> openBus(8192);
+    for (size_t i = 0; i < openBus.size(); ++i)
+        openBus[i] = static_cast<uint8_t>(0x60 + (i >> 8));
+    EXPECT_EQ(testsupport::readAll(dir.file("out.sav")), openBus);
+
+    reader->clearCommandLog();
+    const CliRun refused = runCli(onReader({"write-ram", file("in.sav"), "--ram", "8"}));
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_EQ(refused.out, (QStringList{"Writing save to cartridge from file:", file("in.sav"), "Start read SRAM...",
+                                        "SRAM read finish.",
+                                        "The save RAM reads the way a cartridge without one does (one value throughout, "
+                                        "or open bus); nothing was written.",
+                                        ">Operation failure.",
+                                        "If this cartridge has save RAM all the same, write-ram --force writes the "
+                                        "file into it."}));
+    EXPECT_TRUE(saveRamWrites(*reader).empty());
+
+    const CliRun forced = runCli(onReader({"write-ram", file("in.sav"), "--ram", "8", "--force"}));
+    EXPECT_EQ(forced.status, 0) << text(forced.out);
+    EXPECT_EQ(forced.out, (QStringList{"Writing save to cartridge from file:", file("in.sav"), "Start write SRAM...",
+                                       "SRAM write finish.", ">Success!"}));
+    EXPECT_EQ(saveRamWrites(*reader), save);
 }
 
 struct FlashCase {

@@ -31,6 +31,7 @@ TEST(VirtualReader, SkipsAndRecordsABadSectorAndCarriesOutTheOthers)
     }
     write[512 + 100] ^= 1;  // CRC no longer matches
     write[1024] = 0x00;     // marker missing
+    const std::vector<uint8_t> before = reader.boardAs<NromBoard>().workRam().bytes();
     reader.receiveCommands(write.data(), write.size());
 
     const auto log = reader.commandLog();
@@ -40,8 +41,8 @@ TEST(VirtualReader, SkipsAndRecordsABadSectorAndCarriesOutTheOthers)
     EXPECT_FALSE(log[2].intact);
     auto& ram = reader.boardAs<NromBoard>().workRam().bytes();
     EXPECT_EQ(ram[0], 0x10);
-    EXPECT_EQ(ram[1], 0x00) << "a bad sector changes nothing";
-    EXPECT_EQ(ram[2], 0x00);
+    EXPECT_EQ(ram[1], before[1]) << "a bad sector changes nothing";
+    EXPECT_EQ(ram[2], before[2]);
 }
 
 // A save-RAM write is one command per byte; a reader that serves many must not keep them all.
@@ -125,7 +126,7 @@ TEST(VirtualReader, ChrRamTakesPpuWritesAndChrRomIgnoresThem)
     EXPECT_EQ(withRam.ppuRead(0x0123), 0x99);
     EXPECT_EQ(withRom.ppuRead(0x0123), 0x42);
     withRom.cpuWrite(0x6000, 1);  // no work RAM: nothing to write to
-    EXPECT_EQ(withRom.cpuRead(0x6000), 0xFF);
+    EXPECT_EQ(withRom.cpuRead(0x6000), 0x60) << "open bus: the high byte of the address";
 }
 
 class FlashChip : public ::testing::Test {
