@@ -108,7 +108,9 @@ bool MainTab::stopJob()
 {
     QElapsedTimer waited;
     waited.start();
-    const auto timeLeft = [&waited] { return static_cast<unsigned long>(qMax<qint64>(0, kJobStopWaitMs - waited.elapsed())); };
+    const auto timeLeft = [&waited] {
+        return static_cast<unsigned long>(qMax<qint64>(0, kJobStopWaitMs - waited.elapsed()));
+    };
     if (infoRun) {
         infoRun->cancel();
         if (!infoRun->wait(timeLeft()))
@@ -127,6 +129,8 @@ bool MainTab::stopJob()
 
 void MainTab::push_info()
 {
+    if (infoRun)
+        return;
     // After error() the previous job's run may still be on its way out; the reader is not ours yet.
     worker->wait();
     infoRun = new IdentificationRun(settings->oldAdapter, ReaderChoice::Afresh);
@@ -144,6 +148,7 @@ void MainTab::infoEnded()
     infoRun = nullptr;
     disconnect(cancelButton, nullptr, run, nullptr);
     if (run->givenUp()) {
+        givenUpRuns.removeAll(nullptr);
         givenUpRuns.append(run);
         connect(run, &QThread::finished, run, &QObject::deleteLater);
     } else {

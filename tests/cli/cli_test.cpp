@@ -406,6 +406,9 @@ TEST_F(CliOnMount, InfoOnAReaderThatStopsAnsweringSaysSo)
         out += process.readAllStandardOutput();
     reader->setDataWindowStalled(false);
     ASSERT_TRUE(process.waitForFinished(60000));
+    // The kernel told the reader's server that the killed read was given up; libfuse keeps that
+    // notice until the next request comes, which must come before the unmount.
+    EXPECT_FALSE(testsupport::readAll(mounted.folder() + "/VKBRIDGE.DMP").empty());
     out += process.readAllStandardOutput();
     EXPECT_EQ(QString::fromLocal8Bit(out).split('\n', Qt::SkipEmptyParts),
               QStringList{"The reader stopped answering; unplug it and plug it in again, then press Info."});

@@ -387,6 +387,9 @@ TEST_F(JobFaults, AReaderThatStopsAnsweringIsNamedAndNotWaitedFor)
         EXPECT_EQ(finish(), 0);
         EXPECT_LT(std::chrono::steady_clock::now() - began, std::chrono::seconds(5));
         faulty->setDataWindowStalled(false);
+        // The kernel told the reader's server that the killed read was given up; libfuse keeps
+        // that notice until the next request comes, which must come before the unmount.
+        EXPECT_FALSE(testsupport::readAll(mounted.folder() + "/VKBRIDGE.DMP").empty());
         EXPECT_TRUE(lines.contains(stopped)) << lines.join('\n').toStdString();
         for (const QString& line : lines)
             EXPECT_FALSE(line.startsWith("The script") || line.startsWith("dump core script error")) << line.toStdString();
