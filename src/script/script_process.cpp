@@ -444,7 +444,20 @@ void reapLeftBehind()
                      leftBehind.end());
 }
 
-enum class Ending { Finished, Fault, Silent, Cancelled, ReaderSilent, ReaderSilentOnCancel, Memory, CallDepth, LogFull, Lost };
+// ReaderSilent: the silence limit ran out while the child waited on the reader; OnCancel: the
+// grace after a cancel did.
+enum class Ending {
+    Finished,
+    Fault,
+    Silent,
+    Cancelled,
+    ReaderSilent,
+    ReaderSilentOnCancel,
+    Memory,
+    CallDepth,
+    LogFull,
+    Lost,
+};
 
 std::string drivePath(char letter, const std::string& name)
 {
