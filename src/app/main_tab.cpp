@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include <QElapsedTimer>
 #include <QHBoxLayout>
 #include <QMessageBox>
 #include <QProgressBar>
@@ -16,6 +17,7 @@
 #include "jobs/famicom_thread.h"
 #include "session/identification.h"
 #include "session/job_end.h"
+#include "session/identification_run.h"
 #include "session/job_preparation.h"
 #include "session/outcome_lines.h"
 #include "session/save_ram_check.h"
@@ -100,26 +102,68 @@ MainTab::~MainTab()
         std::fprintf(stderr, "cartovex: the job did not stop within %d s; ending the program\n", kJobStopWaitMs / 1000);
         std::_Exit(1);
     }
+    delete infoRun;
+    for (const QPointer<IdentificationRun>& run : givenUpRuns)
+        delete run.data();
     delete worker;
 }
 
 bool MainTab::jobRunning() const
 {
-    return worker->isRunning();
+    return worker->isRunning() || infoRun;
 }
 
 bool MainTab::stopJob()
 {
+    QElapsedTimer waited;
+    waited.start();
+    const auto timeLeft = [&waited] {
+        return static_cast<unsigned long>(qMax<qint64>(0, kJobStopWaitMs - waited.elapsed()));
+    };
+    if (infoRun) {
+        infoRun->cancel();
+        if (!infoRun->wait(timeLeft()))
+            return false;
+    }
+    for (const QPointer<IdentificationRun>& run : givenUpRuns) {
+        if (run && !run->wait(timeLeft()))
+            return false;
+    }
     // A flag raised with no job running would be left standing.
     if (!worker->isRunning())
         return true;
     worker->canceled();
-    return worker->wait(kJobStopWaitMs);
+    return worker->wait(timeLeft());
 }
 
 void MainTab::push_info()
 {
-    const Identification found = identifyCartridge(settings->oldAdapter);
+    if (infoRun)
+        return;
+    // After error() the previous job's run may still be on its way out; the reader is not ours yet.
+    worker->wait();
+    infoRun = new IdentificationRun(settings->oldAdapter, ReaderChoice::Afresh);
+    connect(infoRun, &IdentificationRun::ended, this, &MainTab::infoEnded);
+    connect(cancelButton, &QPushButton::clicked, infoRun, &IdentificationRun::cancel);
+    setEnabledButtons(false);
+    // Busy, with no measure of how far.
+    setProgress(0, 0);
+    infoRun->startWatched();
+}
+
+void MainTab::infoEnded()
+{
+    IdentificationRun* run = infoRun;
+    infoRun = nullptr;
+    disconnect(cancelButton, nullptr, run, nullptr);
+    if (run->givenUp()) {
+        givenUpRuns.removeAll(nullptr);
+        givenUpRuns.append(run);
+        connect(run, &QThread::finished, run, &QObject::deleteLater);
+    } else {
+        run->deleteLater();
+    }
+    const Identification& found = run->result();
     for (const QString& line : identificationLines(found))
         info(line);
     if (identificationSetsSettings(found.outcome)) {
@@ -130,6 +174,8 @@ void MainTab::push_info()
         settings->prgCrc = static_cast<int32_t>(found.info.prgCrc32);
     }
     appendSeparator();
+    setProgress(0, 1);
+    setEnabledButtons(true);
 }
 
 void MainTab::push_read_rom()

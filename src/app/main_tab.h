@@ -1,6 +1,8 @@
 // The "FC" tab: the settings box, the job buttons, the log console and the progress bar.
 #pragma once
 
+#include <QList>
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 
@@ -8,6 +10,7 @@
 
 class Console;
 class FamicomThread;
+class IdentificationRun;
 class QHBoxLayout;
 class QProgressBar;
 class QPushButton;
@@ -24,10 +27,10 @@ public:
     // Fills the job record for a job on fileName; false when the job must not start (the reason,
     // if any, is in the console). Waits for a previous job's thread that is still returning.
     bool prepareJob(QString fileName, JobOperation operation);
-    // Whether a job's worker is running now.
+    // Whether a job's worker, or "Info", is running now.
     bool jobRunning() const;
-    // Cancels a running job and waits for its worker, which stops at its next device access;
-    // false when it did not stop in time.
+    // Cancels a running job or "Info" and waits for its thread, which stops at its next device
+    // access; false when it did not stop in time, or an "Info" given up earlier is still stuck.
     bool stopJob();
 
     Settings* settings;
@@ -57,6 +60,10 @@ public slots:
     void setEnabledButtons(bool stan);
     void print_error(int err);
 
+private slots:
+    // "Info" has its result, or was given up: its lines, the settings, then idle.
+    void infoEnded();
+
 private:
     // The common course once a handler has its file: prepare, go busy, start, say so. Unchecked,
     // a Write RAM job writes without looking at the cartridge's save RAM first.
@@ -66,4 +73,9 @@ private:
     // "Read RAM" and "Write RAM" need a save-RAM size first.
     bool ramSizeChosen();
     void appendSeparator();
+
+    // The "Info" now running, if any.
+    IdentificationRun* infoRun = nullptr;
+    // Runs given up in a read that never came back; each deletes itself should it ever end.
+    QList<QPointer<IdentificationRun>> givenUpRuns;
 };

@@ -7,6 +7,7 @@
 #include <QEventLoop>
 
 #include "cli/progress_report.h"
+#include "session/identification_run.h"
 #include "session/job_preparation.h"
 #include "session/outcome_lines.h"
 #include "session/settings_tables.h"
@@ -46,7 +47,13 @@ JobRun::JobRun(const Request& request) : request_(request), settings_(startSetti
 
 Identification JobRun::identify()
 {
-    const Identification found = identifyCartridge(settings_.oldAdapter);
+    // Watched as in the window: a reader that stopped answering is reported, not waited for.
+    auto* run = new IdentificationRun(settings_.oldAdapter, ReaderChoice::Afresh);
+    run->runWatched();
+    const Identification found = run->result();
+    // A run given up is still in its read: its thread goes with the program.
+    if (!run->givenUp())
+        delete run;
     say(identificationLines(found));
     return found;
 }
@@ -62,6 +69,8 @@ int JobRun::statusFor(IdentifyOutcome outcome)
     case IdentifyOutcome::InitFailed:
     case IdentifyOutcome::ReadFailed:
     case IdentifyOutcome::Unstable:
+    case IdentifyOutcome::Cancelled:
+    case IdentifyOutcome::NoAnswer:
         return kJobFailed;
     case IdentifyOutcome::Blank:
     case IdentifyOutcome::Unknown:

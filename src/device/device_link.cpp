@@ -26,9 +26,10 @@ platform::VolumeId currentVolume;
 bool currentVolumeKnown = false;
 bool probing = false;
 
-std::atomic<const std::atomic<int32_t>*> cancelFlag{nullptr};
-std::atomic<std::atomic<uint32_t>*> accessCounter{nullptr};
-std::atomic<device::LinkFault> fault{device::LinkFault::None};
+thread_local const std::atomic<int32_t>* cancelFlag = nullptr;
+thread_local std::atomic<uint32_t>* accessCounter = nullptr;
+thread_local std::atomic<int32_t>* accessMark = nullptr;
+thread_local device::LinkFault fault = device::LinkFault::None;
 
 // A volume served in process is held without a handle.
 int readerLock = -1;
@@ -39,6 +40,23 @@ platform::VolumeId lockedVolume;
 constexpr uint32_t kShortReadSpan = 2048;
 // The data window ends here; no read reaches past it.
 constexpr uint64_t kWindowEnd = 0x10000;
+
+// Marks a device access as under way for as long as it lives.
+class AccessUnderWay {
+public:
+    AccessUnderWay()
+    {
+        if (accessMark)
+            accessMark->store(1, std::memory_order_relaxed);
+    }
+    ~AccessUnderWay()
+    {
+        if (accessMark)
+            accessMark->store(0, std::memory_order_relaxed);
+    }
+    AccessUnderWay(const AccessUnderWay&) = delete;
+    AccessUnderWay& operator=(const AccessUnderWay&) = delete;
+};
 
 bool accessCancelled()
 {
@@ -51,7 +69,7 @@ bool accessCancelled()
 // Opens a device file on the reader's volume, or on nothing.
 platform::File* openDeviceFile(const std::string& path, platform::OpenMode mode)
 {
-    if (std::atomic<uint32_t>* counter = accessCounter.load())
+    if (std::atomic<uint32_t>* counter = accessCounter)
         counter->fetch_add(1, std::memory_order_relaxed);
     if (accessCancelled())
         return nullptr;
@@ -67,6 +85,7 @@ platform::File* openDeviceFile(const std::string& path, platform::OpenMode mode)
 // device cannot act on part of a sector.
 uint32_t writeCommandFile(const uint8_t* buffer, uint32_t length)
 {
+    const AccessUnderWay underWay;
     platform::File* file = openDeviceFile(device::devicePath(device::kCommandFile), platform::OpenMode::CreateOrTruncate);
     if (!file)
         return 0;
@@ -106,7 +125,7 @@ bool volumeKnown()
 
 LinkFault linkFault()
 {
-    return fault.load();
+    return fault;
 }
 
 void clearLinkFault()
@@ -126,13 +145,18 @@ void setCancelFlag(const std::atomic<int32_t>* flag)
 
 bool cancelRaised()
 {
-    const std::atomic<int32_t>* flag = cancelFlag.load();
+    const std::atomic<int32_t>* flag = cancelFlag;
     return flag && flag->load(std::memory_order_relaxed) != 0;
 }
 
 void setAccessCounter(std::atomic<uint32_t>* counter)
 {
     accessCounter = counter;
+}
+
+void setAccessMark(std::atomic<int32_t>* mark)
+{
+    accessMark = mark;
 }
 
 platform::File* openOnReader(const std::string& path, platform::OpenMode mode)
@@ -237,6 +261,10 @@ int findDevice()
 
 int probeDrive(char letter)
 {
+    // A cancelled thread, one given up while it waited for a reader above all, leaves the link's
+    // state to the threads still in use.
+    if (accessCancelled())
+        return 0;
     currentDriveLetter = letter;
     if (platform::driveType(letter) != platform::DriveType::Removable)
         return 0;
@@ -244,7 +272,7 @@ int probeDrive(char letter)
     platform::volumeInformation(letter, volumeName, sizeof volumeName);
     platform::Drive drive;
     platform::VolumeId volume;
-    if (!platform::lookupDrive(letter, &drive) || !platform::volumeIdOf(drive, &volume))
+    if (!platform::lookupDrive(letter, &drive) || !platform::volumeIdOf(drive, &volume) || accessCancelled())
         return 0;
     if (currentVolumeKnown && volume != currentVolume)
         return 0;
@@ -314,6 +342,7 @@ uint32_t readDeviceFile(const std::string& path, uint8_t* destination, uint32_t 
     span = std::min<uint64_t>(span, kWindowEnd - blockStart);
     if (span <= lead)
         return 0;
+    const AccessUnderWay underWay;
     platform::File* file = openDeviceFile(path, platform::OpenMode::ReadUnbuffered);
     if (!file)
         return 0;
@@ -352,6 +381,7 @@ void resetLinkState()
     currentVolumeKnown = false;
     cancelFlag = nullptr;
     accessCounter = nullptr;
+    accessMark = nullptr;
     fault = LinkFault::None;
     unlockReader();
     clearBusOperations();

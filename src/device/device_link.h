@@ -31,7 +31,9 @@ const uint8_t* identityBlock();
 void forgetVolume();
 bool volumeKnown();
 
-// Why device accesses were refused since clearLinkFault().
+// Why device accesses were refused since clearLinkFault(). The fault, the cancel flag, the access
+// counter and the access mark below belong to the thread that sets them: a thread left stuck in a
+// read of a reader that stopped answering keeps its own, and never stops or blames another's job.
 enum class LinkFault {
     None,
     Cancelled,     // the job's cancel flag was raised
@@ -51,6 +53,11 @@ bool cancelRaised();
 // While set, every device access (refused or not) counts one up here: a watcher in another
 // process sees that the job still talks to the reader. nullptr clears it.
 void setAccessCounter(std::atomic<uint32_t>* counter);
+
+// While set, it holds 1 for as long as a device access (opening one of the reader's files, the
+// transfer and the close) is under way: a watcher elsewhere tells a reader that stopped answering
+// from a job that stopped asking. nullptr clears it.
+void setAccessMark(std::atomic<int32_t>* mark);
 
 // Opens a file of the reader's drive (a path such as devicePath gives) the way every device
 // access does: only on the reader's volume, and not at all once the job is cancelled; a refusal

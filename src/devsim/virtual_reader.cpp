@@ -110,8 +110,36 @@ uint8_t VirtualReader::busRead(uint32_t address)
                              : board_->cpuRead(static_cast<uint16_t>(address));
 }
 
+void VirtualReader::setDataWindowStalled(bool stalled)
+{
+    {
+        std::lock_guard<std::mutex> lock(stallMutex_);
+        stalled_ = stalled;
+    }
+    stallLifted_.notify_all();
+}
+
+int VirtualReader::stalledReads() const
+{
+    std::lock_guard<std::mutex> lock(stallMutex_);
+    return stalledReads_;
+}
+
+void VirtualReader::waitOutStall()
+{
+    std::unique_lock<std::mutex> lock(stallMutex_);
+    if (!stalled_)
+        return;
+    ++stalledReads_;
+    stallLifted_.wait(lock, [this] { return !stalled_; });
+    --stalledReads_;
+}
+
 int64_t VirtualReader::readAt(const std::string& name, uint64_t offset, uint8_t* destination, uint32_t count)
 {
+    // Outside the reader's state: the stall holds up this read only.
+    if (fileNamed(name) == DeviceFile::DataWindow)
+        waitOutStall();
     std::lock_guard<std::mutex> lock(mutex_);
     const DeviceFile file = fileNamed(name);
     if (file == DeviceFile::None || file == DeviceFile::Command || (file == DeviceFile::Status && statusMissing_))

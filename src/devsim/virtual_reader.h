@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <condition_variable>
 #include <cstdint>
 #include <deque>
 #include <memory>
@@ -67,6 +68,11 @@ public:
     void setStatusFileMissing(bool missing) { statusMissing_ = missing; }
     // Makes the command file refuse to be created, as a write-protected or vanished drive.
     void setCommandFileFailing(bool failing) { commandFailing_ = failing; }
+    // Makes every read of the data window hang until the stall is lifted, as a reader that stopped
+    // answering: its firmware no longer completes the transfer, and the host's read just waits.
+    void setDataWindowStalled(bool stalled);
+    // Reads of the data window waiting on the stall now.
+    int stalledReads() const;
 
     // The log keeps only the most recent commands, so that a reader that serves for hours (a mounted
     // one) does not grow without end: at most limit commands, and the writes of at most limit sectors
@@ -96,7 +102,14 @@ private:
     void programFlash(bool prg, uint32_t address, const uint8_t* data, uint32_t count);
     uint8_t busRead(uint32_t address);
 
+    // Waits while the data window is stalled.
+    void waitOutStall();
+
     mutable std::mutex mutex_;
+    mutable std::mutex stallMutex_;
+    std::condition_variable stallLifted_;
+    bool stalled_ = false;
+    int stalledReads_ = 0;
     std::unique_ptr<Board> board_;
     DeviceKey key_;
     bool oldAdapter_ = false;

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstring>
 #include <memory>
+#include <mutex>
 #include <new>
 #include <string>
 #include <vector>
@@ -69,6 +70,7 @@ struct SharedState {
     std::atomic<uint64_t> progress{0};    // the last progress as ile << 32 | max, once hasProgress
     std::atomic<int32_t> hasProgress{0};
     std::atomic<int32_t> linkFault{0};    // what the child's own device accesses ran into
+    std::atomic<int32_t> inDeviceAccess{0};  // 1 while the child waits on the reader
 };
 static_assert(std::atomic<uint64_t>::is_always_lock_free && std::atomic<int32_t>::is_always_lock_free,
               "the shared state is used by two processes");
@@ -392,6 +394,7 @@ void confine(ScriptJob* job, const platform::Drive* reader)
     }
     device::setCancelFlag(&childShared->linkCancel);
     device::setAccessCounter(&childShared->activity);
+    device::setAccessMark(&childShared->inDeviceAccess);
     ChildJob childJob(*job, buffer);
     // The time zone is read now, while its file can still be opened: the erase wait keeps time by it.
     tzset();
@@ -407,7 +410,54 @@ void confine(ScriptJob* job, const platform::Drive* reader)
 
 // ---- the program's side ----
 
-enum class Ending { Finished, Fault, Silent, Cancelled, Memory, CallDepth, LogFull, Lost };
+// How long a child killed in a device access gets to go before it is left behind.
+constexpr int kReapWaitMs = 500;
+
+// Children killed while a read of the reader held them, not yet gone.
+std::mutex leftBehindMutex;
+std::vector<pid_t> leftBehind;
+
+bool reapedWithin(pid_t child, int milliseconds)
+{
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
+    for (;;) {
+        const pid_t reaped = waitpid(child, nullptr, WNOHANG);
+        if (reaped == child || (reaped < 0 && errno != EINTR))
+            return true;
+        if (std::chrono::steady_clock::now() >= until)
+            return false;
+        poll(nullptr, 0, 10);
+    }
+}
+
+void leaveBehind(pid_t child)
+{
+    std::lock_guard<std::mutex> lock(leftBehindMutex);
+    leftBehind.push_back(child);
+}
+
+void reapLeftBehind()
+{
+    std::lock_guard<std::mutex> lock(leftBehindMutex);
+    leftBehind.erase(std::remove_if(leftBehind.begin(), leftBehind.end(),
+                                    [](pid_t child) { return waitpid(child, nullptr, WNOHANG) != 0; }),
+                     leftBehind.end());
+}
+
+// ReaderSilent: the silence limit ran out while the child waited on the reader; OnCancel: the
+// grace after a cancel did.
+enum class Ending {
+    Finished,
+    Fault,
+    Silent,
+    Cancelled,
+    ReaderSilent,
+    ReaderSilentOnCancel,
+    Memory,
+    CallDepth,
+    LogFull,
+    Lost,
+};
 
 std::string drivePath(char letter, const std::string& name)
 {
@@ -449,13 +499,13 @@ public:
             deliverProgress();
             // Looked at after every request too: a script that talks without end is still stopped.
             if (now - lastHeard > std::chrono::milliseconds(silenceLimitMs))
-                return stop(child, Ending::Silent);
+                return stop(child, inDeviceAccess() ? Ending::ReaderSilent : Ending::Silent);
             const bool cancelled = shareCancel();
             if (cancelled) {
                 if (cancelSeen == std::chrono::steady_clock::time_point{})
                     cancelSeen = now;
                 else if (now - cancelSeen > std::chrono::milliseconds(cancelGraceMs))
-                    return stop(child, Ending::Cancelled);
+                    return stop(child, inDeviceAccess() ? Ending::ReaderSilentOnCancel : Ending::Cancelled);
             }
         }
     }
@@ -476,6 +526,9 @@ public:
     }
 
 private:
+    // The child is waiting on the reader, not running the script: a reader that stopped answering.
+    bool inDeviceAccess() const { return shared_->inDeviceAccess.load(std::memory_order_relaxed) != 0; }
+
     // The job's cancel, passed on to the child; whether it is raised.
     bool shareCancel()
     {
@@ -642,6 +695,12 @@ void logEnding(ScriptJob* job, Ending ending)
     case Ending::Cancelled:
         job->scriptStoppedOnCancel();
         return;
+    case Ending::ReaderSilent:
+    case Ending::ReaderSilentOnCancel:
+        // After a cancel the job still says that it was cancelled; the script was not to blame.
+        job->log(say(QT_TRANSLATE_NOOP("FamicomThread", "The reader stopped answering; unplug it and plug it "
+                                                        "in again, then press Info.")));
+        return;
     case Ending::Memory:
         job->log(say(QT_TRANSLATE_NOOP("FamicomThread",
                                        "The script asked for more than %1 MB of memory and was stopped."))
@@ -688,6 +747,7 @@ void noteScriptLoaded()
 
 bool runIsolated(ScriptJob* job, ScriptPhase phase)
 {
+    reapLeftBehind();
     const size_t length = job->length() > 0 ? static_cast<size_t>(job->length()) : 0;
     const size_t mapped = sizeof(SharedState) + length;
     void* memory = mmap(nullptr, mapped, PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
@@ -738,7 +798,14 @@ bool runIsolated(ScriptJob* job, ScriptPhase phase)
         int status = SIGKILL;
         pid_t expected = child;
         runningChild.compare_exchange_strong(expected, 0);
-        while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
+        // A process killed in a read of a reader that stopped answering goes only once the read
+        // comes back, which may be never: the job does not wait for it.
+        if (ending == Ending::ReaderSilent || ending == Ending::ReaderSilentOnCancel) {
+            if (!reapedWithin(child, kReapWaitMs))
+                leaveBehind(child);
+        } else {
+            while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
+            }
         }
         // A phase that reported its result and then died did not finish cleanly either.
         if (ending == Ending::Finished && !(WIFEXITED(status) && WEXITSTATUS(status) == 0))
@@ -762,7 +829,8 @@ bool runIsolated(ScriptJob* job, ScriptPhase phase)
         return false;
     }
     logEnding(job, ending);
-    if (ending != Ending::Finished && ending != Ending::Cancelled && !loaded)
+    if (ending != Ending::Finished && ending != Ending::Cancelled && ending != Ending::ReaderSilent
+        && ending != Ending::ReaderSilentOnCancel && !loaded)
         job->log(QCoreApplication::translate("FamicomThread", "dump core script error\n"));
     return ending == Ending::Finished && result;
 }

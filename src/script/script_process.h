@@ -5,7 +5,9 @@
 // a reader on a file system itself, kept to the reader's volume and to the job's cancel. The
 // program's side shares the job's buffer, cancel flag and progress with it, passes on its log
 // lines, carries out its file accesses of a reader served in the program's own memory, takes on
-// the link fault it ran into, and stops it when it runs away, fills the log or the job is cancelled.
+// the link fault it ran into, and stops it when it runs away, fills the log or the job is cancelled;
+// one that goes silent inside a device access waits on a reader that stopped answering, and is said
+// to, and left to its read.
 #pragma once
 
 #include <cstddef>

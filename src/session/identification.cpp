@@ -20,6 +20,11 @@ bool sameText(const char16_t* text, const char16_t* expected)
     return *text == *expected;
 }
 
+bool cancelled()
+{
+    return device::linkFault() == device::LinkFault::Cancelled;
+}
+
 } // namespace
 
 int32_t saveRamSizeFromNote(const char16_t* note)
@@ -44,7 +49,7 @@ Identification identifyCartridge(bool oldAdapter, ReaderChoice choice)
         device::forgetVolume();
     device::clearLinkFault();
     if (!findDevice()) {
-        result.outcome = IdentifyOutcome::NoDevice;
+        result.outcome = cancelled() ? IdentifyOutcome::Cancelled : IdentifyOutcome::NoDevice;
         return result;
     }
     switch (device::lockReader()) {
@@ -61,20 +66,24 @@ Identification identifyCartridge(bool oldAdapter, ReaderChoice choice)
         return result;
     }
     struct ReleaseReader {
-        ~ReleaseReader() { device::unlockReader(); }
+        ~ReleaseReader()
+        {
+            if (!device::cancelRaised())
+                device::unlockReader();
+        }
     } release;
     if (!initDevice(oldAdapter)) {
-        result.outcome = IdentifyOutcome::InitFailed;
+        result.outcome = cancelled() ? IdentifyOutcome::Cancelled : IdentifyOutcome::InitFailed;
         return result;
     }
     const BusRead cpuRead = busOperations().cpuRead;
     if (cpuRead(kProbeAddress, buffer.data(), kProbeSize) != kProbeSize) {
-        result.outcome = IdentifyOutcome::ReadFailed;
+        result.outcome = cancelled() ? IdentifyOutcome::Cancelled : IdentifyOutcome::ReadFailed;
         return result;
     }
     const uint32_t first = crc32(buffer.data(), kProbeSize);
     if (cpuRead(kProbeAddress, buffer.data(), kProbeSize) != kProbeSize) {
-        result.outcome = IdentifyOutcome::ReadFailed;
+        result.outcome = cancelled() ? IdentifyOutcome::Cancelled : IdentifyOutcome::ReadFailed;
         return result;
     }
     if (crc32(buffer.data(), kProbeSize) != first) {

@@ -13,6 +13,8 @@ enum class IdentifyOutcome {
     InitFailed,  // the initialisation command was not written
     ReadFailed,  // one of the two 8 KB reads came back short
     Unstable,    // the two reads differ
+    Cancelled,   // the user cancelled it at a device access
+    NoAnswer,    // a device access did not come back within the silence limit: it was given up
     Blank,       // every bit set and not in the database
     Unknown,     // not in the database
     Known,
@@ -34,7 +36,9 @@ enum class ReaderChoice {
 };
 
 // Finds the reader, holds it against other programs while it initialises it and reads CPU
-// $E000-$FFFF twice, then looks the CRC up.
+// $E000-$FFFF twice, then looks the CRC up. With the device link's cancel flag raised on this
+// thread it stops at its next device access, says Cancelled and leaves the hold to whoever
+// cancelled it: a thread given up in a read may wake long after another has taken the hold.
 Identification identifyCartridge(bool oldAdapter, ReaderChoice choice = ReaderChoice::Afresh);
 
 // Save-RAM bytes a database note stands for: none for a missing note or one starting with '-',

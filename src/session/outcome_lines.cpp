@@ -44,6 +44,10 @@ QStringList readerFailureLines(IdentifyOutcome outcome)
         return {Words::tr("Read cartridge error.")};
     case IdentifyOutcome::Unstable:
         return {Words::tr("The cassette is unstable, try to re-plug.")};
+    case IdentifyOutcome::Cancelled:
+        return {Words::tr("Info was cancelled; the settings were left as they were.")};
+    case IdentifyOutcome::NoAnswer:
+        return {Words::tr("The reader stopped answering; unplug it and plug it in again, then press Info.")};
     case IdentifyOutcome::Blank:
     case IdentifyOutcome::Unknown:
     case IdentifyOutcome::Known:

@@ -5,10 +5,13 @@
 
 #include <strings.h>
 
+#include <QPushButton>
+#include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
 
 #include "app/console.h"
+#include "app/main_tab.h"
 #include "cartdb/crc32.h"
 #include "device/device_link.h"
 #include "devsim/nrom.h"
@@ -130,6 +133,12 @@ DriveF::~DriveF()
 {
     drives_.reset();
     device::resetLinkState();
+}
+
+bool pressInfo(MainTab& tab, int timeoutMs)
+{
+    tab.infoButton->click();
+    return QTest::qWaitFor([&tab] { return !tab.jobRunning(); }, timeoutMs);
 }
 
 std::shared_ptr<devsim::VirtualReader> nromReader(std::vector<uint8_t> prg, std::vector<uint8_t> chr, size_t workRam)

@@ -17,6 +17,7 @@
 #include "devsim/virtual_reader.h"
 
 class Console;
+class MainTab;
 
 namespace apptest {
 
@@ -106,6 +107,10 @@ public:
 private:
     QTimer poll_;
 };
+
+// Presses "Info" and waits, with the event loop running, for it to end: it runs on a thread of
+// its own. false when it did not end within the time.
+bool pressInfo(MainTab& tab, int timeoutMs = 30000);
 
 // A reader with an NROM cartridge of the given PRG (16 or 32 KB) and CHR.
 std::shared_ptr<devsim::VirtualReader> nromReader(std::vector<uint8_t> prg, std::vector<uint8_t> chr = {},

@@ -118,7 +118,7 @@ private slots:
         apptest::DriveF drive(apptest::nromReader(prg, chr));
         {
             MainTab tab;
-            tab.infoButton->click();
+            QVERIFY(apptest::pressInfo(tab));
             QVERIFY(consoleLines(tab.console).contains("Cartridge information is not in built-in database."));
             QCOMPARE(dump(tab), kVerified + QStringList{"Info will know this cartridge from now on."});
             QCOMPARE(learnedRows(learnedFile()), 1);
@@ -135,7 +135,7 @@ private slots:
         tab.settings->setMmcTypeNumber(4);
         tab.settings->setPrgSizeBytes(131072);
         tab.settings->setMirTypeCode(0);
-        tab.infoButton->click();
+        QVERIFY(apptest::pressInfo(tab));
         const QStringList lines = consoleLines(tab.console);
         QVERIFY2(lines.contains("Title: Donkey Kong [V1.0]"), qPrintable(lines.join('\n')));
         QVERIFY(lines.contains("Publisher: 任天堂"));

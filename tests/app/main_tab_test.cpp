@@ -3,10 +3,13 @@
 #include <QComboBox>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTimer>
 #include <QtTest>
 
 #include "app/console.h"
 #include "session/identification.h"
+#include "session/identification_run.h"
+#include "script/script_process.h"
 #include "app/main_tab.h"
 #include "app/settings.h"
 #include "app_test_support.h"
@@ -172,7 +175,7 @@ private slots:
         MainTab tab;
         tab.settings->setMmcTypeNumber(7);
         tab.settings->setRamSizeBytes(8192);
-        tab.infoButton->click();
+        QVERIFY(apptest::pressInfo(tab));
         QCOMPARE(newLines(tab, kStartLines.size()), lines);
         QCOMPARE(tab.settings->getMmcType(), 7);
         QCOMPARE(tab.settings->getMirType(), 3);
@@ -219,7 +222,7 @@ private slots:
         const auto drive = insert(slot, crc);
         MainTab tab;
         tab.settings->setRamSizeBytes(32768);
-        tab.infoButton->click();
+        QVERIFY(apptest::pressInfo(tab));
 
         const QStringList got = newLines(tab, kStartLines.size());
         // The heading starts with a line break, so it stands below an empty line.
@@ -232,6 +235,69 @@ private slots:
         QCOMPARE((QList<int>{box.getMmcType(), box.getMirType(), box.getPrgSize(), box.getChrSize(),
                              box.getRamSize(), box.getPrgCRC()}),
                  values);
+    }
+
+    // The reader's data window stops answering: the window keeps running, and Info gives up after
+    // the silence limit, says so, and leaves the reader to be found again.
+    void infoOnAReaderThatStopsAnswering()
+    {
+        setIdentificationSilenceLimitMs(500);
+        auto reader = apptest::nromReader(std::vector<uint8_t>(32768, 0xFF));
+        reader->setDataWindowStalled(true);
+        apptest::DriveF drive(reader);
+        MainTab tab;
+        tab.settings->setMmcTypeNumber(7);
+        int ticks = 0;
+        QTimer tick;
+        connect(&tick, &QTimer::timeout, [&ticks] { ++ticks; });
+        tick.start(20);
+
+        tab.infoButton->click();
+        for (QPushButton* button : {tab.infoButton, tab.dumpButton, tab.readRamButton, tab.flashButton, tab.writeRamButton})
+            QVERIFY(!button->isEnabled());
+        QVERIFY(tab.cancelButton->isEnabled());
+        QCOMPARE(tab.progressBar->maximum(), 0);
+        QTRY_COMPARE(reader->stalledReads(), 1);
+        QVERIFY(QTest::qWaitFor([&tab] { return !tab.jobRunning(); }, 10000));
+        QVERIFY2(ticks >= 10, qPrintable(QString::number(ticks)));
+        QCOMPARE(newLines(tab, kStartLines.size()),
+                 QStringList{"The reader stopped answering; unplug it and plug it in again, then press Info."});
+        QVERIFY(buttonsIdle(tab));
+        QCOMPARE(tab.progressBar->maximum(), 1);
+        QCOMPARE(tab.settings->getMmcType(), 7);
+
+        // Plugged in again, it answers the next Info; the thread given up goes when its read does.
+        reader->setDataWindowStalled(false);
+        const int before = consoleLines(tab.console).size();
+        QVERIFY(apptest::pressInfo(tab));
+        QCOMPARE(newLines(tab, before), (QStringList{"Find black Cartridge.",
+                                                     "Also maybe it's broken or not insert a cartrigde.", "<hr>"}));
+        QVERIFY(tab.stopJob());
+        setIdentificationSilenceLimitMs(script::kDefaultSilenceLimitMs);
+    }
+
+    void cancelStopsInfoAtItsNextDeviceAccess()
+    {
+        // Each read of the data window takes 300 ms; Cancel comes during the first.
+        apptest::DriveF drive(
+            std::make_shared<apptest::FadingReader>(apptest::nromReader(std::vector<uint8_t>(32768, 0)), 1000, 300));
+        MainTab tab;
+        tab.settings->setMmcTypeNumber(7);
+        tab.infoButton->click();
+        QTest::qWait(100);
+        tab.cancelButton->click();
+        QVERIFY(QTest::qWaitFor([&tab] { return !tab.jobRunning(); }, 10000));
+        QCOMPARE(newLines(tab, kStartLines.size()),
+                 QStringList{"Info was cancelled; the settings were left as they were."});
+        QVERIFY(buttonsIdle(tab));
+        QCOMPARE(tab.settings->getMmcType(), 7);
+
+        // The cancel is not left standing for the next Info, which also finds the reader free.
+        const int before = consoleLines(tab.console).size();
+        QVERIFY(apptest::pressInfo(tab));
+        QVERIFY2(newLines(tab, before).contains("Title: 1991 Du Ma Racing (Asia) (Unl)"),
+                 qPrintable(newLines(tab, before).join(" | ")));
+        QCOMPARE(tab.settings->getMmcType(), 172);
     }
 
     void saveRamSizeComesFromTheNote_data()

@@ -85,13 +85,13 @@ int main(int argc, char** argv)
                 failures += dialog.grab().save(file) ? 0 : 1;
             }
             dialog.tabWidget->setCurrentIndex(0);
-            qobject_cast<MainTab*>(dialog.tabWidget->widget(0))->infoButton->click();
+            apptest::pressInfo(*qobject_cast<MainTab*>(dialog.tabWidget->widget(0)));
             QApplication::processEvents();
             failures += dialog.grab().save(QStringLiteral("%1/%2_fc_info.png").arg(out, entry.tag)) ? 0 : 1;
             // Then a cartridge the database does not know: the box goes back to its start values.
             drive.reset();
             drive = std::make_unique<apptest::DriveF>(apptest::nromReader(apptest::prgWithProbeCrc(0x0000ABCD)));
-            qobject_cast<MainTab*>(dialog.tabWidget->widget(0))->infoButton->click();
+            apptest::pressInfo(*qobject_cast<MainTab*>(dialog.tabWidget->widget(0)));
             QApplication::processEvents();
             failures += dialog.grab().save(QStringLiteral("%1/%2_fc_info_unknown.png").arg(out, entry.tag)) ? 0 : 1;
             drive.reset();

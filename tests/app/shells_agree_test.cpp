@@ -58,7 +58,7 @@ private slots:
             const devsim::InstalledDrives drives({devsim::InstalledDrives::folder('F', mounted.folder())});
             MainTab tab;
             const int before = apptest::consoleLines(tab.console).size();
-            tab.infoButton->click();
+            QVERIFY(apptest::pressInfo(tab));
             window = apptest::consoleLines(tab.console).mid(before);
         }
 

@@ -56,7 +56,7 @@ const QList<int> kDragonQuestValues = {1, 3, 524288, 0, 8192, 0x0794F2A5};
 bool infoOnDragonQuest(MainTab& tab)
 {
     apptest::DriveF drive(apptest::nromReader(apptest::prgWithProbeCrc(kDragonQuestProbe)));
-    tab.infoButton->click();
+    apptest::pressInfo(tab);
     return values(*tab.settings) == kDragonQuestValues;
 }
 
@@ -86,7 +86,7 @@ private slots:
         const int before = consoleLines(tab.console).size();
 
         apptest::DriveF drive(apptest::nromReader(apptest::prgWithProbeCrc(crc)));
-        tab.infoButton->click();
+        QVERIFY(apptest::pressInfo(tab));
         QCOMPARE(consoleLines(tab.console).mid(before),
                  (QStringList{"Cartridge information is not in built-in database.", "Try manual-setting and dump.",
                               "The settings are back at their start values; set the mapper and sizes for this "
@@ -124,7 +124,7 @@ private slots:
         const int before = consoleLines(tab.console).size();
 
         const auto drive = insert(slot);
-        tab.infoButton->click();
+        QVERIFY(apptest::pressInfo(tab));
         QCOMPARE(consoleLines(tab.console).value(before), line);
         QCOMPARE(combos(*tab.settings), kDragonQuestCombos);
         QCOMPARE(values(*tab.settings), kDragonQuestValues);

@@ -172,6 +172,30 @@ private slots:
         QCOMPARE(QDir(QString::fromStdString(folder->path())).entryList({"game.nes*"}, QDir::Files), QStringList());
     }
 
+    // Info is a job as far as closing goes: asked first, then cancelled at its next device access.
+    void duringInfoClosingAsksAndCancelsIt()
+    {
+        // Each read of the data window takes a second.
+        apptest::DriveF drive(std::make_shared<apptest::FadingReader>(
+            apptest::nromReader(testsupport::patternBytes(32768, 5)), 1000, 1000));
+        TabDialog dialog;
+        dialog.show();
+        MainTab& tab = mainTabOf(dialog);
+        tab.infoButton->click();
+        QVERIFY(tab.jobRunning());
+
+        QuestionAnswerer seen(QMessageBox::Yes);
+        QElapsedTimer timer;
+        timer.start();
+        dialog.close();
+        QVERIFY(seen.shown);
+        QVERIFY(!dialog.isVisible());
+        QVERIFY(timer.elapsed() < 3000);
+        QTRY_VERIFY(!tab.jobRunning());
+        QVERIFY2(consoleLines(tab.console).contains("Info was cancelled; the settings were left as they were."),
+                 qPrintable(consoleLines(tab.console).join(" | ")));
+    }
+
     void withoutAJobClosingAsksNothing_data()
     {
         QTest::addColumn<QString>("how");

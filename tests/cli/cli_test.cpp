@@ -394,6 +394,35 @@ TEST_F(CliOnMount, DumpWithoutSizesTakesTheDatabasesValues)
     EXPECT_EQ(testsupport::readAll(dir.file("efp.nes")), image);
 }
 
+// A reader that stops answering during "info": the command gives up after the silence limit, in the
+// window's words, while the read is still stuck, and fails.
+TEST_F(CliOnMount, InfoOnAReaderThatStopsAnsweringSaysSo)
+{
+    devsim::Cartridge cartridge;
+    cartridge.prg = testsupport::patternBytes(32768, 1);
+    auto reader = std::make_shared<devsim::VirtualReader>(devsim::makeBoard(0, cartridge));
+    MOUNT_OR_SKIP(mounted, reader, dir.file("mnt"));
+    reader->setDataWindowStalled(true);
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), dataHome());
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(CARTOVEX_CLI_PROGRAM), onReader({"info"}));
+    // Its process ends only once the read comes back, so the reader answers again after the line.
+    QByteArray out;
+    while (!out.contains('\n') && process.waitForReadyRead(60000))
+        out += process.readAllStandardOutput();
+    reader->setDataWindowStalled(false);
+    ASSERT_TRUE(process.waitForFinished(60000));
+    // The kernel told the reader's server that the killed read was given up; libfuse keeps that
+    // notice until the next request comes, which must come before the unmount.
+    EXPECT_FALSE(testsupport::readAll(mounted.folder() + "/VKBRIDGE.DMP").empty());
+    out += process.readAllStandardOutput();
+    EXPECT_EQ(QString::fromLocal8Bit(out).split('\n', Qt::SkipEmptyParts),
+              QStringList{"The reader stopped answering; unplug it and plug it in again, then press Info."});
+    EXPECT_EQ(process.exitCode(), 1);
+}
+
 TEST_F(CliOnMount, SaveRamRoundTrips)
 {
     devsim::Cartridge cartridge;

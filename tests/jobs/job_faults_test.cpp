@@ -350,6 +350,56 @@ TEST_F(JobFaults, TheScriptProcessReachesAReaderOnAFileSystemItself)
     EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(target())));
 }
 
+// A reader that stops answering in the middle of a dump, as a hung USB reader does, or a mounted
+// reader whose server stopped: the script's process waits in its read for ever. The job ends all
+// the same, after the silence limit or at once after a cancel, names the reader and not the script,
+// and does not wait for the read.
+TEST_F(JobFaults, AReaderThatStopsAnsweringIsNamedAndNotWaitedFor)
+{
+    testsupport::MountedReader mounted;
+    MOUNT_OR_SKIP(mounted, faulty, dir.file("mnt"));
+    drives.reset();
+    drives = std::make_unique<devsim::InstalledDrives>(
+        std::vector<platform::Drive>{devsim::InstalledDrives::folder(kLetter, mounted.folder())});
+    const QString stopped = "The reader stopped answering; unplug it and plug it in again, then press Info.";
+
+    struct Row {
+        const char* name;
+        int silenceMs;
+        bool cancel;
+        QString lastLine;
+    };
+    const Row rows[] = {
+        {"silence limit", 500, false, stopped},
+        {"cancel", script::kDefaultSilenceLimitMs, true, "The job was cancelled; no file was written."},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        script::setSilenceLimitMs(row.silenceMs);
+        faulty->setDataWindowStalled(true);
+        const auto began = std::chrono::steady_clock::now();
+        start();
+        if (row.cancel) {
+            while (faulty->stalledReads() == 0)
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            thread.canceled();
+        }
+        EXPECT_EQ(finish(), 0);
+        EXPECT_LT(std::chrono::steady_clock::now() - began, std::chrono::seconds(5));
+        faulty->setDataWindowStalled(false);
+        // The kernel told the reader's server that the killed read was given up; libfuse keeps
+        // that notice until the next request comes, which must come before the unmount.
+        EXPECT_FALSE(testsupport::readAll(mounted.folder() + "/VKBRIDGE.DMP").empty());
+        EXPECT_TRUE(lines.contains(stopped)) << lines.join('\n').toStdString();
+        for (const QString& line : lines)
+            EXPECT_FALSE(line.startsWith("The script") || line.startsWith("dump core script error")) << line.toStdString();
+        ASSERT_FALSE(lines.isEmpty());
+        EXPECT_EQ(lines.back(), row.lastLine);
+        EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(target())));
+    }
+    script::setSilenceLimitMs(script::kDefaultSilenceLimitMs);
+}
+
 // A second program holds the reader: the job does not start.
 TEST_F(JobFaults, AReaderHeldByAnotherProgramIsBusy)
 {

@@ -56,7 +56,8 @@ TEST(UnknownCartridgeSettings, OnlyACartridgeThatWasReadChangesTheSettings)
         {IdentifyOutcome::Blank, false},        {IdentifyOutcome::Unstable, false},
         {IdentifyOutcome::ReadFailed, false},   {IdentifyOutcome::InitFailed, false},
         {IdentifyOutcome::NoDevice, false},     {IdentifyOutcome::Busy, false},
-        {IdentifyOutcome::LockFailed, false},
+        {IdentifyOutcome::LockFailed, false},   {IdentifyOutcome::Cancelled, false},
+        {IdentifyOutcome::NoAnswer, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.outcome));
