@@ -368,6 +368,10 @@
         <source>The reader was disconnected or replaced during the job; nothing was written to the cartridge.</source>
         <translation>任务期间读卡器被断开或更换；未向卡带写入任何内容。</translation>
     </message>
+    <message>
+        <source>The reader stopped answering; unplug it and plug it in again, then press Info.</source>
+        <translation>读卡器已停止响应；请拔下后重新插入，然后按 Info。</translation>
+    </message>
 </context>
 <context>
     <name>FirmwareUpdateTab</name>
@@ -708,6 +712,14 @@
     <message>
         <source>This cartridge may have no save RAM: it reads the way a cartridge without one does (one value throughout, or open bus), though a cleared save reads so too. Write anyway?</source>
         <translation>此卡带可能没有存档 RAM：它的读数与没有存档 RAM 的卡带相同（全部为同一值，或为开路总线），不过被清空的存档也会如此。仍要写入吗？</translation>
+    </message>
+    <message>
+        <source>Info was cancelled; the settings were left as they were.</source>
+        <translation>Info 已取消；设置保持不变。</translation>
+    </message>
+    <message>
+        <source>The reader stopped answering; unplug it and plug it in again, then press Info.</source>
+        <translation>读卡器已停止响应；请拔下后重新插入，然后按 Info。</translation>
     </message>
 </context>
 <context>

@@ -371,6 +371,10 @@
         <source>The reader was disconnected or replaced during the job; nothing was written to the cartridge.</source>
         <translation>The reader was disconnected or replaced during the job; nothing was written to the cartridge.</translation>
     </message>
+    <message>
+        <source>The reader stopped answering; unplug it and plug it in again, then press Info.</source>
+        <translation>The reader stopped answering; unplug it and plug it in again, then press Info.</translation>
+    </message>
 </context>
 <context>
     <name>FirmwareUpdateTab</name>
@@ -712,6 +716,14 @@
     <message>
         <source>This cartridge may have no save RAM: it reads the way a cartridge without one does (one value throughout, or open bus), though a cleared save reads so too. Write anyway?</source>
         <translation>This cartridge may have no save RAM: it reads the way a cartridge without one does (one value throughout, or open bus), though a cleared save reads so too. Write anyway?</translation>
+    </message>
+    <message>
+        <source>Info was cancelled; the settings were left as they were.</source>
+        <translation>Info was cancelled; the settings were left as they were.</translation>
+    </message>
+    <message>
+        <source>The reader stopped answering; unplug it and plug it in again, then press Info.</source>
+        <translation>The reader stopped answering; unplug it and plug it in again, then press Info.</translation>
     </message>
 </context>
 <context>

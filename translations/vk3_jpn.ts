@@ -368,6 +368,10 @@
         <source>The reader was disconnected or replaced during the job; nothing was written to the cartridge.</source>
         <translation>処理中にリーダーが取り外されたか交換されました。カートリッジには何も書き込んでいません。</translation>
     </message>
+    <message>
+        <source>The reader stopped answering; unplug it and plug it in again, then press Info.</source>
+        <translation>リーダーが応答しなくなりました。抜いて差し直してから Info を押してください。</translation>
+    </message>
 </context>
 <context>
     <name>FirmwareUpdateTab</name>
@@ -708,6 +712,14 @@
     <message>
         <source>This cartridge may have no save RAM: it reads the way a cartridge without one does (one value throughout, or open bus), though a cleared save reads so too. Write anyway?</source>
         <translation>このカートリッジにはセーブ RAM がないかもしれません。セーブ RAM のないカートリッジと同じ読み出し結果です（すべて同じ値、またはオープンバス）。ただし、消去されたセーブも同じように読めます。それでも書き込みますか？</translation>
+    </message>
+    <message>
+        <source>Info was cancelled; the settings were left as they were.</source>
+        <translation>Info は取り消されました。設定はそのままです。</translation>
+    </message>
+    <message>
+        <source>The reader stopped answering; unplug it and plug it in again, then press Info.</source>
+        <translation>リーダーが応答しなくなりました。抜いて差し直してから Info を押してください。</translation>
     </message>
 </context>
 <context>
