@@ -2,9 +2,24 @@
 
 #include "session/erase_wait_text.h"
 
+void JobProgressBar::showProgress(int value, int maximum)
+{
+    quietBusy_ = false;
+    setMinimum(0);
+    setMaximum(maximum);
+    setValue(value);
+}
+
+void JobProgressBar::showBusy()
+{
+    quietBusy_ = true;
+    setRange(0, 0);
+}
+
 QString JobProgressBar::text() const
 {
-    // Busy is the erase wait: its value counts the seconds.
+    if (quietBusy_)
+        return {};
     if (minimum() == 0 && isEraseWait(maximum()))
         return eraseWaitText(value());
     return QProgressBar::text();

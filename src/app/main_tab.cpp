@@ -146,8 +146,7 @@ void MainTab::push_info()
     connect(infoRun, &IdentificationRun::ended, this, &MainTab::infoEnded);
     connect(cancelButton, &QPushButton::clicked, infoRun, &IdentificationRun::cancel);
     setEnabledButtons(false);
-    // Busy, with no measure of how far.
-    setProgress(0, 0);
+    progressBar->showBusy();
     infoRun->startWatched();
 }
 
@@ -287,9 +286,7 @@ void MainTab::info(QString text)
 
 void MainTab::setProgress(int ile, int max)
 {
-    progressBar->setMinimum(0);
-    progressBar->setMaximum(max);
-    progressBar->setValue(ile);
+    progressBar->showProgress(ile, max);
 }
 
 void MainTab::setEnabledButtons(bool stan)

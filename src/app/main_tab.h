@@ -6,13 +6,13 @@
 #include <QString>
 #include <QWidget>
 
+#include "app/job_progress_bar.h"
 #include "jobs/cartridge_job.h"
 
 class Console;
 class FamicomThread;
 class IdentificationRun;
 class QHBoxLayout;
-class QProgressBar;
 class QPushButton;
 class QVBoxLayout;
 class Settings;
@@ -35,7 +35,7 @@ public:
 
     Settings* settings;
     Console* console;
-    QProgressBar* progressBar;
+    JobProgressBar* progressBar;
     QPushButton* cancelButton;
     QPushButton* infoButton;
     QPushButton* dumpButton;

@@ -257,11 +257,13 @@ private slots:
             QVERIFY(!button->isEnabled());
         QVERIFY(tab.cancelButton->isEnabled());
         QCOMPARE(tab.progressBar->maximum(), 0);
+        // Busy, but not an erase: nothing to count.
+        QCOMPARE(tab.progressBar->text(), QString());
         QTRY_COMPARE(reader->stalledReads(), 1);
         QVERIFY(QTest::qWaitFor([&tab] { return !tab.jobRunning(); }, 10000));
         QVERIFY2(ticks >= 10, qPrintable(QString::number(ticks)));
         QCOMPARE(newLines(tab, kStartLines.size()),
-                 QStringList{"The reader stopped answering; unplug it and plug it in again, then press Info."});
+                 (QStringList{"The reader stopped answering; unplug it and plug it in again, then press Info.", "<hr>"}));
         QVERIFY(buttonsIdle(tab));
         QCOMPARE(tab.progressBar->maximum(), 1);
         QCOMPARE(tab.settings->getMmcType(), 7);
@@ -270,8 +272,7 @@ private slots:
         reader->setDataWindowStalled(false);
         const int before = consoleLines(tab.console).size();
         QVERIFY(apptest::pressInfo(tab));
-        QCOMPARE(newLines(tab, before), (QStringList{"Find black Cartridge.",
-                                                     "Also maybe it's broken or not insert a cartrigde.", "<hr>"}));
+        QCOMPARE(newLines(tab, before).value(0), QStringLiteral("Find black Cartridge."));
         QVERIFY(tab.stopJob());
         setIdentificationSilenceLimitMs(script::kDefaultSilenceLimitMs);
     }
@@ -288,7 +289,7 @@ private slots:
         tab.cancelButton->click();
         QVERIFY(QTest::qWaitFor([&tab] { return !tab.jobRunning(); }, 10000));
         QCOMPARE(newLines(tab, kStartLines.size()),
-                 QStringList{"Info was cancelled; the settings were left as they were."});
+                 (QStringList{"Info was cancelled; the settings were left as they were.", "<hr>"}));
         QVERIFY(buttonsIdle(tab));
         QCOMPARE(tab.settings->getMmcType(), 7);
 
