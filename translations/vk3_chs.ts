@@ -717,10 +717,6 @@
         <source>Info was cancelled; the settings were left as they were.</source>
         <translation>Info 已取消；设置保持不变。</translation>
     </message>
-    <message>
-        <source>The reader stopped answering; unplug it and plug it in again, then press Info.</source>
-        <translation>读卡器已停止响应；请拔下后重新插入，然后按 Info。</translation>
-    </message>
 </context>
 <context>
     <name>SaveRamCheck</name>

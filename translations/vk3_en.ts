@@ -721,10 +721,6 @@
         <source>Info was cancelled; the settings were left as they were.</source>
         <translation>Info was cancelled; the settings were left as they were.</translation>
     </message>
-    <message>
-        <source>The reader stopped answering; unplug it and plug it in again, then press Info.</source>
-        <translation>The reader stopped answering; unplug it and plug it in again, then press Info.</translation>
-    </message>
 </context>
 <context>
     <name>SaveRamCheck</name>

@@ -717,10 +717,6 @@
         <source>Info was cancelled; the settings were left as they were.</source>
         <translation>Info は取り消されました。設定はそのままです。</translation>
     </message>
-    <message>
-        <source>The reader stopped answering; unplug it and plug it in again, then press Info.</source>
-        <translation>リーダーが応答しなくなりました。抜いて差し直してから Info を押してください。</translation>
-    </message>
 </context>
 <context>
     <name>SaveRamCheck</name>

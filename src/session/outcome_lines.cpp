@@ -47,7 +47,9 @@ QStringList readerFailureLines(IdentifyOutcome outcome)
     case IdentifyOutcome::Cancelled:
         return {Words::tr("Info was cancelled; the settings were left as they were.")};
     case IdentifyOutcome::NoAnswer:
-        return {Words::tr("The reader stopped answering; unplug it and plug it in again, then press Info.")};
+        // The script host says the same of a job's reader, in the worker's words.
+        return {QCoreApplication::translate(
+            "FamicomThread", "The reader stopped answering; unplug it and plug it in again, then press Info.")};
     case IdentifyOutcome::Blank:
     case IdentifyOutcome::Unknown:
     case IdentifyOutcome::Known:

@@ -14,6 +14,7 @@
 #include "devsim/nrom.h"
 #include "jobs/famicom_thread.h"
 #include "session/program_folder.h"
+#include "support/save_ram_writes.h"
 #include "support/temp_dir.h"
 
 using apptest::consoleLines;
@@ -39,17 +40,6 @@ QString qs(const std::string& text)
 bool buttonsIdle(const MainTab& tab)
 {
     return tab.writeRamButton->isEnabled() && !tab.cancelButton->isEnabled();
-}
-
-// The bytes the cartridge received at $6000-$7FFF, in the order they came.
-std::vector<uint8_t> saveRamWrites(const devsim::VirtualReader& reader)
-{
-    std::vector<uint8_t> bytes;
-    for (const devsim::LoggedCommand& command : reader.commandLog())
-        if (command.code == static_cast<uint16_t>(sector::Code::CpuWrite) && command.address >= 0x6000
-            && command.address < 0x8000)
-            bytes.insert(bytes.end(), command.payload.begin(), command.payload.end());
-    return bytes;
 }
 
 } // namespace
@@ -127,14 +117,14 @@ private slots:
         if (!agree) {
             QVERIFY(buttonsIdle(tab));
             QCOMPARE(newLines(tab), refused);
-            QVERIFY(saveRamWrites(*reader).empty());
+            QVERIFY(testsupport::saveRamWrites(*reader).empty());
             return;
         }
         QTRY_VERIFY_WITH_TIMEOUT(buttonsIdle(tab) && consoleLines(tab.console).contains(">Success!"), 30000);
         const QStringList written{"Writing save to cartridge from file:", saveFile, "Start write SRAM...",
                                   "SRAM write finish.", ">Success!", "<hr>"};
         QCOMPARE(newLines(tab), refused + written);
-        QVERIFY(saveRamWrites(*reader) == save);
+        QVERIFY(testsupport::saveRamWrites(*reader) == save);
     }
 
     void aCartridgeWithSaveRamIsWrittenWithoutAQuestion()

@@ -17,6 +17,7 @@
 #include "devsim/flash_nrom.h"
 #include "devsim/sim_clock.h"
 #include "platform/volume_lock.h"
+#include "support/save_ram_writes.h"
 #include "support/temp_dir.h"
 #include "support/mounted_reader.h"
 
@@ -446,17 +447,6 @@ TEST_F(CliOnMount, SaveRamRoundTrips)
     EXPECT_EQ(testsupport::readAll(dir.file("out.sav")), save);
 }
 
-// The bytes the cartridge received at $6000-$7FFF, in the order they came.
-std::vector<uint8_t> saveRamWrites(const devsim::VirtualReader& reader)
-{
-    std::vector<uint8_t> bytes;
-    for (const devsim::LoggedCommand& command : reader.commandLog())
-        if (command.code == static_cast<uint16_t>(sector::Code::CpuWrite) && command.address >= 0x6000
-            && command.address < 0x8000)
-            bytes.insert(bytes.end(), command.payload.begin(), command.payload.end());
-    return bytes;
-}
-
 TEST_F(CliOnMount, ACartridgeWithoutSaveRamWarnsOnReadAndIsWrittenOnlyWithForce)
 {
     devsim::Cartridge cartridge;
@@ -489,13 +479,13 @@ TEST_F(CliOnMount, ACartridgeWithoutSaveRamWarnsOnReadAndIsWrittenOnlyWithForce)
                                         ">Operation failure.",
                                         "If this cartridge has save RAM all the same, write-ram --force writes the "
                                         "file into it."}));
-    EXPECT_TRUE(saveRamWrites(*reader).empty());
+    EXPECT_TRUE(testsupport::saveRamWrites(*reader).empty());
 
     const CliRun forced = runCli(onReader({"write-ram", file("in.sav"), "--ram", "8", "--force"}));
     EXPECT_EQ(forced.status, 0) << text(forced.out);
     EXPECT_EQ(forced.out, (QStringList{"Writing save to cartridge from file:", file("in.sav"), "Start write SRAM...",
                                        "SRAM write finish.", ">Success!"}));
-    EXPECT_EQ(saveRamWrites(*reader), save);
+    EXPECT_EQ(testsupport::saveRamWrites(*reader), save);
 }
 
 struct FlashCase {
