@@ -18,7 +18,13 @@ WindowPlan fixed()
 }
 WindowPlan banks(uint32_t spanKb, int writes, uint32_t tailKb = 0, int setup = 0, int restore = -1)
 {
-    return {spanKb * KB, writes, setup, restore < 0 ? writes : restore, tailKb * KB};
+    return {spanKb * KB, writes, setup, restore < 0 ? writes : restore, tailKb * KB, spanKb * KB};
+}
+// A setting made of several registers, the smallest of which selects bankKb.
+WindowPlan registers(uint32_t bankKb, WindowPlan plan)
+{
+    plan.bank = bankKb * KB;
+    return plan;
 }
 
 // Bank registers as each board's public documentation gives them; a plan per way worth weighing.
@@ -26,13 +32,13 @@ const std::map<std::pair<int, std::string>, BoardLayout>& layouts()
 {
     // MMC3 and the Namco 108 boards with 2 KB + 1 KB CHR registers behind a select/data pair: R0/R1
     // show 4 KB for four writes, or all six registers 8 KB for twelve.
-    const BoardLayout mmc3 = {{banks(16, 4, 16)}, {banks(4, 4), banks(8, 12)}};
+    const BoardLayout mmc3 = {{registers(8, banks(16, 4, 16))}, {registers(2, banks(4, 4)), registers(1, banks(8, 12))}};
     // VRC2/VRC4: two 8 KB PRG registers, eight 1 KB CHR registers of two nibble writes each.
-    const BoardLayout vrc24 = {{banks(16, 2, 16)}, {banks(8, 16), banks(4, 8)}};
-    const BoardLayout bandai = {{banks(16, 1, 16)}, {banks(8, 8)}};
-    const BoardLayout taito = {{banks(16, 2, 16)}, {banks(8, 6)}};
-    const BoardLayout x1 = {{banks(24, 3, 8)}, {banks(8, 6)}};
-    const BoardLayout namco163 = {{banks(24, 3, 8)}, {banks(8, 8)}};
+    const BoardLayout vrc24 = {{registers(8, banks(16, 2, 16))}, {registers(1, banks(8, 16)), registers(1, banks(4, 8))}};
+    const BoardLayout bandai = {{banks(16, 1, 16)}, {registers(1, banks(8, 8))}};
+    const BoardLayout taito = {{registers(8, banks(16, 2, 16))}, {registers(1, banks(8, 6))}};
+    const BoardLayout x1 = {{registers(8, banks(24, 3, 8))}, {registers(1, banks(8, 6))}};
+    const BoardLayout namco163 = {{registers(8, banks(24, 3, 8))}, {registers(1, banks(8, 8))}};
     const BoardLayout latch32 = {{banks(32, 1)}, {banks(8, 1)}};
     const BoardLayout conflict16 = {{banks(16, 1, 16)}, {banks(8, 1)}, true};
     static const std::map<std::pair<int, std::string>, BoardLayout> all = {
@@ -43,46 +49,47 @@ const std::map<std::pair<int, std::string>, BoardLayout>& layouts()
         {{2, ""}, {{banks(16, 1, 16)}, {}, true}},
         {{3, ""}, {{fixed()}, {banks(8, 1)}, true}},
         {{4, ""}, mmc3},
-        // MMC5: PRG mode 0 (32 KB through $5117) and CHR mode 0 (8 KB through $5127).
-        {{5, ""}, {{banks(32, 1, 0, 1, 2)}, {banks(8, 1)}}},
+        // MMC5: PRG mode 0 (32 KB through $5117), set once and put back with $5117; CHR mode 0 (8 KB
+        // through $5127) with the upper bank bits cleared once.
+        {{5, ""}, {{banks(32, 1, 0, 1, 2)}, {banks(8, 1, 0, 2, 1)}}},
         {{7, "AMROM"}, {{banks(32, 1)}, {}, true}},
         {{7, "AOROM"}, {{banks(32, 1)}, {}}},
         // MMC2/MMC4: both latch registers of a pattern table hold the same bank, as reading the
         // tiles $FD/$FE flips the latch mid-read.
-        {{9, ""}, {{banks(8, 1, 24)}, {banks(8, 4)}}},
-        {{10, ""}, {{banks(16, 1, 16)}, {banks(8, 4)}}},
+        {{9, ""}, {{banks(8, 1, 24)}, {registers(4, banks(8, 4))}}},
+        {{10, ""}, {{banks(16, 1, 16)}, {registers(4, banks(8, 4))}}},
         {{16, ""}, bandai},
-        {{18, ""}, {{banks(24, 6, 8)}, {banks(8, 16), banks(4, 8)}}},
+        {{18, ""}, {{registers(8, banks(24, 6, 8))}, {registers(1, banks(8, 16)), registers(1, banks(4, 8))}}},
         {{19, ""}, namco163},
         {{21, ""}, vrc24},
         {{22, ""}, vrc24},
         {{23, ""}, vrc24},
-        {{24, ""}, {{banks(24, 2, 8)}, {banks(8, 8)}}},
+        {{24, ""}, {{registers(8, banks(24, 2, 8))}, {registers(1, banks(8, 8))}}},
         {{25, ""}, vrc24},
-        {{26, ""}, {{banks(24, 2, 8)}, {banks(8, 8)}}},
-        {{32, ""}, {{banks(16, 2, 16)}, {banks(8, 8)}}},
+        {{26, ""}, {{registers(8, banks(24, 2, 8))}, {registers(1, banks(8, 8))}}},
+        {{32, ""}, {{registers(8, banks(16, 2, 16))}, {registers(1, banks(8, 8))}}},
         {{33, ""}, taito},
         {{34, "BNROM"}, {{banks(32, 1)}, {}, true}},
-        {{34, "NINA-001"}, {{banks(32, 1)}, {banks(8, 2)}}},
+        {{34, "NINA-001"}, {{banks(32, 1)}, {registers(4, banks(8, 2))}}},
         {{48, ""}, taito},
-        {{65, ""}, {{banks(24, 3, 8)}, {banks(8, 8)}}},
+        {{65, ""}, {{registers(8, banks(24, 3, 8))}, {registers(1, banks(8, 8))}}},
         {{66, ""}, {{banks(32, 1)}, {banks(8, 1)}, true}},
-        {{67, ""}, {{banks(16, 1, 16)}, {banks(8, 4)}}},
-        {{68, ""}, {{banks(16, 1, 16)}, {banks(8, 4)}}},
-        {{69, ""}, {{banks(24, 6, 8)}, {banks(8, 16), banks(4, 8)}}},
+        {{67, ""}, {{banks(16, 1, 16)}, {registers(2, banks(8, 4))}}},
+        {{68, ""}, {{banks(16, 1, 16)}, {registers(2, banks(8, 4))}}},
+        {{69, ""}, {{registers(8, banks(24, 6, 8))}, {registers(1, banks(8, 16)), registers(1, banks(4, 8))}}},
         {{70, ""}, conflict16},
         // The Jaleco latches load on a rising strobe bit: two writes per bank.
         {{72, ""}, {{banks(16, 2, 16)}, {banks(8, 2)}, true}},
         {{73, ""}, {{banks(16, 1, 16)}, {}}},
-        {{75, ""}, {{banks(24, 3, 8)}, {banks(8, 3)}}},
-        {{76, ""}, {{banks(16, 4, 16)}, {banks(8, 8)}}},
+        {{75, ""}, {{registers(8, banks(24, 3, 8))}, {registers(4, banks(8, 3))}}},
+        {{76, ""}, {{registers(8, banks(16, 4, 16))}, {registers(2, banks(8, 8))}}},
         {{77, ""}, {{banks(32, 1)}, {banks(2, 1)}, true}},
         {{78, ""}, conflict16},
         {{79, ""}, latch32},
         {{80, ""}, x1},
         {{82, ""}, x1},
-        {{85, "VRC7a"}, {{banks(24, 3, 8)}, {}}},
-        {{85, "VRC7b"}, {{banks(24, 3, 8)}, {banks(8, 8)}}},
+        {{85, "VRC7a"}, {{registers(8, banks(24, 3, 8))}, {}}},
+        {{85, "VRC7b"}, {{registers(8, banks(24, 3, 8))}, {registers(1, banks(8, 8))}}},
         {{86, ""}, latch32},
         {{87, ""}, {{fixed()}, {banks(8, 1)}}},
         {{88, ""}, mmc3},
@@ -130,17 +137,16 @@ Traffic walk(const WindowPlan& plan, uint32_t size, bool busConflict)
     const uint32_t settings = (switched + span - 1) / span;
     t.reads = settings;
     t.readBytes = size;
-    if (settings < 2)
+    if (size <= std::max(plan.bank ? plan.bank : plan.span, plan.tail))
         return t;
-    const uint32_t paid = settings - 1;  // the first is the power-on view
+    const uint64_t perSetting = (plan.writes + kWritesPerCommand - 1) / kWritesPerCommand;
     const uint64_t firstWrites = static_cast<uint64_t>(plan.setup + plan.writes);
-    t.commands = (firstWrites + kWritesPerCommand - 1) / kWritesPerCommand
-                 + (paid - 1) * ((plan.writes + kWritesPerCommand - 1) / kWritesPerCommand)
+    t.commands = (firstWrites + kWritesPerCommand - 1) / kWritesPerCommand + (settings - 1) * perSetting
                  + (plan.restore + kWritesPerCommand - 1) / kWritesPerCommand;
-    t.commandBytes = (firstWrites + (paid - 1) * static_cast<uint64_t>(plan.writes) + plan.restore) * kSector;
+    t.commandBytes = (firstWrites + (settings - 1) * static_cast<uint64_t>(plan.writes) + plan.restore) * kSector;
     if (busConflict) {
-        t.reads += paid;
-        t.readBytes += paid * kSearchRead;
+        t.reads += settings;
+        t.readBytes += settings * kSearchRead;
     }
     return t;
 }

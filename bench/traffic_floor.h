@@ -18,6 +18,7 @@ struct WindowPlan {
     int setup;          // writes once before the second setting (a mode), folded into its command
     int restore;        // writes that put the registers back after the last read
     uint32_t tail = 0;  // bytes fixed after the window, read with the last setting
+    uint32_t bank = 0;  // the smallest bank one of its registers selects (0: the span)
 };
 
 struct BoardLayout {
@@ -33,8 +34,10 @@ bool boardLayout(int mapper, const std::string& wiring, BoardLayout* layout);
 // preparation and its worker) and the probe read of CPU $E000-$FFFF.
 Traffic jobOverhead();
 
-// The floor of a dump of these sizes: overhead plus the cheapest plan of each memory. The first
-// setting is taken as the power-on view and costs no command.
+// The floor of a dump of these sizes: overhead plus the cheapest plan of each memory. A memory no
+// larger than one bank (or than the fixed tail) reads the same whatever the registers hold, and
+// is read without a write; otherwise every setting is written, the first included, since a
+// board's registers are not known when it is switched on.
 Traffic floorTraffic(const BoardLayout& layout, uint32_t prgSize, uint32_t chrSize);
 
 } // namespace benchsupport
