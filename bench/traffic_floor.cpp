@@ -52,8 +52,8 @@ const std::map<std::pair<int, std::string>, BoardLayout>& layouts()
         // MMC5: PRG mode 0 (32 KB through $5117), set once and put back with $5117; CHR mode 0 (8 KB
         // through $5127) with the upper bank bits cleared once.
         {{5, ""}, {{banks(32, 1, 0, 1, 2)}, {banks(8, 1, 0, 2, 1)}}},
-        {{7, "AMROM"}, {{banks(32, 1)}, {}, true}},
-        {{7, "AOROM"}, {{banks(32, 1)}, {}}},
+        // A script cannot tell AOROM from AMROM, so it searches on both.
+        {{7, ""}, {{banks(32, 1)}, {}, true}},
         // MMC2/MMC4: both latch registers of a pattern table hold the same bank, as reading the
         // tiles $FD/$FE flips the latch mid-read.
         {{9, ""}, {{banks(8, 1, 24)}, {registers(4, banks(8, 4))}}},
@@ -94,7 +94,7 @@ const std::map<std::pair<int, std::string>, BoardLayout>& layouts()
         {{87, ""}, {{fixed()}, {banks(8, 1)}}},
         {{88, ""}, mmc3},
         {{89, ""}, conflict16},
-        {{92, ""}, {{banks(16, 2)}, {banks(8, 2)}, true}},
+        {{92, ""}, {{banks(16, 2, 16)}, {banks(8, 2)}, true}},
         {{93, ""}, {{banks(16, 1, 16)}, {}, true}},
         {{94, ""}, {{banks(16, 1, 16)}, {}, true}},
         {{95, ""}, mmc3},
@@ -109,7 +109,8 @@ const std::map<std::pair<int, std::string>, BoardLayout>& layouts()
         {{153, ""}, {{banks(16, 1, 16)}, {}}},
         {{154, ""}, mmc3},
         {{159, ""}, bandai},
-        {{180, ""}, {{banks(16, 1)}, {}, true}},
+        // The first bank is fixed at $8000: read with bank 1 behind it, as a fixed last bank is.
+        {{180, ""}, {{banks(16, 1, 16)}, {}, true}},
         {{184, ""}, {{fixed()}, {banks(8, 1)}}},
         {{185, ""}, {{fixed()}, {fixed()}, true}},
         {{188, ""}, {{banks(16, 1, 16)}, {}, true}},
@@ -144,9 +145,9 @@ Traffic walk(const WindowPlan& plan, uint32_t size, bool busConflict)
     t.commands = (firstWrites + kWritesPerCommand - 1) / kWritesPerCommand + (settings - 1) * perSetting
                  + (plan.restore + kWritesPerCommand - 1) / kWritesPerCommand;
     t.commandBytes = (firstWrites + (settings - 1) * static_cast<uint64_t>(plan.writes) + plan.restore) * kSector;
-    if (busConflict) {
-        t.reads += settings;
-        t.readBytes += settings * kSearchRead;
+    if (busConflict) {  // bank 0 goes first and needs no search: ANDing cannot set a bit
+        t.reads += settings - 1;
+        t.readBytes += (settings - 1) * kSearchRead;
     }
     return t;
 }
