@@ -58,7 +58,9 @@ const std::map<std::pair<int, std::string>, BoardLayout>& layouts()
         // tiles $FD/$FE flips the latch mid-read.
         {{9, ""}, {{banks(8, 1, 24)}, {registers(4, banks(8, 4))}}},
         {{10, ""}, {{banks(16, 1, 16)}, {registers(4, banks(8, 4))}}},
-        {{16, ""}, bandai},
+        // Mapper 16 covers the FCG ($6000) and the LZ93D50 ($8000), which a script cannot tell apart:
+        // every write goes to both.
+        {{16, ""}, {{banks(16, 2, 16)}, {registers(1, banks(8, 16)), registers(1, banks(4, 8))}}},
         {{18, ""}, {{registers(8, banks(24, 6, 8))}, {registers(1, banks(8, 16)), registers(1, banks(4, 8))}}},
         {{19, ""}, namco163},
         {{21, ""}, vrc24},

@@ -23,16 +23,7 @@ function mmc1_power_on(d)
     mmc1_load(d, 0xE000, 0x10);
 }
 
-// Sends the pairs [address, value, ...] in as few commands as the reader takes (eight writes each);
-// a serial load may run across two of them.
-function mmc1_send(d, pairs)
-{
-    for (local at = 0; at < pairs.len(); at += 16) {
-        local args = [getroottable(), d];
-        args.extend(pairs.slice(at, at + 16 < pairs.len() ? at + 16 : pairs.len()));
-        cpu_write.acall(args);
-    }
-}
+dofile(getstackinfos(1).src.slice(0, -"1.nut".len()) + "family/writes.nut", true);
 
 function mmc1_serial(pairs, address, value)
 {
@@ -61,7 +52,7 @@ function cpu_dump(d, size, probe)
             mmc1_serial(pairs, 0xA000, half << 4);
         }
         mmc1_serial(pairs, 0xE000, 0x10 | ((bank << 1) & 0x0E));
-        mmc1_send(d, pairs);
+        send_writes(d, pairs);
         pairs = [];
         cpu_read(d, 0x8000, 0x8000);
     }
@@ -69,7 +60,7 @@ function cpu_dump(d, size, probe)
     mmc1_serial(pairs, 0xE000, 0x10);
     if (half != 0)
         mmc1_serial(pairs, 0xA000, 0);
-    mmc1_send(d, pairs);
+    send_writes(d, pairs);
     mmc1_control_known = true;
 }
 
@@ -87,12 +78,12 @@ function ppu_dump(d, size, probe)
     }
     for (local bank = 0; bank < size / 0x1000; bank += 2) {
         mmc1_serial(pairs, 0xA000, bank);
-        mmc1_send(d, pairs);
+        send_writes(d, pairs);
         pairs = [];
         ppu_read(d, 0x0000, 0x2000);
     }
     mmc1_serial(pairs, 0xA000, 0);
-    mmc1_send(d, pairs);
+    send_writes(d, pairs);
 }
 
 function ram_dump(d, size, unused)
