@@ -20,6 +20,13 @@ WindowPlan banks(uint32_t spanKb, int writes, uint32_t tailKb = 0, int setup = 0
 {
     return {spanKb * KB, writes, setup, restore < 0 ? writes : restore, tailKb * KB, spanKb * KB};
 }
+// Registers written as two nibbles whose high one changes every other setting.
+WindowPlan nibbles(WindowPlan plan)
+{
+    plan.alternate = plan.writes / 2;
+    plan.writes -= plan.alternate;
+    return plan;
+}
 // A setting made of several registers, the smallest of which selects bankKb.
 WindowPlan registers(uint32_t bankKb, WindowPlan plan)
 {
@@ -34,7 +41,9 @@ const std::map<std::pair<int, std::string>, BoardLayout>& layouts()
     // show 4 KB for four writes, or all six registers 8 KB for twelve.
     const BoardLayout mmc3 = {{registers(8, banks(16, 4, 16))}, {registers(2, banks(4, 4)), registers(1, banks(8, 12))}};
     // VRC2/VRC4: two 8 KB PRG registers, eight 1 KB CHR registers of two nibble writes each.
-    const BoardLayout vrc24 = {{registers(8, banks(16, 2, 16))}, {registers(1, banks(8, 16)), registers(1, banks(4, 8))}};
+    // VRC2/VRC4: the PRG mode set once; CHR nibbles written where they change.
+    const BoardLayout vrc24 = {{registers(8, banks(16, 2, 16, 1, 2))},
+                               {nibbles(registers(1, banks(8, 16))), nibbles(registers(1, banks(4, 8)))}};
     const BoardLayout bandai = {{banks(16, 1, 16)}, {registers(1, banks(8, 8))}};
     const BoardLayout taito = {{registers(8, banks(16, 2, 16))}, {registers(1, banks(8, 6))}};
     const BoardLayout x1 = {{registers(8, banks(24, 3, 8))}, {registers(1, banks(8, 6))}};
@@ -64,7 +73,8 @@ const std::map<std::pair<int, std::string>, BoardLayout>& layouts()
         {{18, ""}, {{registers(8, banks(24, 6, 8))}, {registers(1, banks(8, 16)), registers(1, banks(4, 8))}}},
         {{19, ""}, namco163},
         {{21, ""}, vrc24},
-        {{22, ""}, vrc24},
+        // VRC2a drops the low bit of a CHR bank: the low nibbles of eight slots stay put.
+        {{22, ""}, {{registers(8, banks(16, 2, 16, 1, 2))}, {registers(1, banks(8, 8, 0, 8, 16))}}},
         {{23, ""}, vrc24},
         {{24, ""}, {{registers(8, banks(24, 2, 8))}, {registers(1, banks(8, 8))}}},
         {{25, ""}, vrc24},
@@ -142,11 +152,16 @@ Traffic walk(const WindowPlan& plan, uint32_t size, bool busConflict)
     t.readBytes = size;
     if (size <= std::max(plan.bank ? plan.bank : plan.span, plan.tail))
         return t;
-    const uint64_t perSetting = (plan.writes + kWritesPerCommand - 1) / kWritesPerCommand;
-    const uint64_t firstWrites = static_cast<uint64_t>(plan.setup + plan.writes);
-    t.commands = (firstWrites + kWritesPerCommand - 1) / kWritesPerCommand + (settings - 1) * perSetting
-                 + (plan.restore + kWritesPerCommand - 1) / kWritesPerCommand;
-    t.commandBytes = (firstWrites + (settings - 1) * static_cast<uint64_t>(plan.writes) + plan.restore) * kSector;
+    auto commandsFor = [](uint64_t writes) { return (writes + kWritesPerCommand - 1) / kWritesPerCommand; };
+    uint64_t writes = 0;
+    for (uint32_t setting = 0; setting < settings; ++setting) {
+        const uint64_t w = static_cast<uint64_t>(plan.writes) + (setting % 2 == 0 ? plan.alternate : 0)
+                           + (setting == 0 ? plan.setup : 0);
+        t.commands += commandsFor(w);
+        writes += w;
+    }
+    t.commands += commandsFor(static_cast<uint64_t>(plan.restore));
+    t.commandBytes = (writes + plan.restore) * kSector;
     if (busConflict) {  // bank 0 goes first and needs no search: ANDing cannot set a bit
         t.reads += settings - 1;
         t.readBytes += (settings - 1) * kSearchRead;

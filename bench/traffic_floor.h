@@ -19,6 +19,7 @@ struct WindowPlan {
     int restore;        // writes that put the registers back after the last read
     uint32_t tail = 0;  // bytes fixed after the window, read with the last setting
     uint32_t bank = 0;  // the smallest bank one of its registers selects (0: the span)
+    int alternate = 0;  // writes more on every other setting, the first included (high nibbles)
 };
 
 struct BoardLayout {
