@@ -104,7 +104,9 @@ const std::map<std::pair<int, std::string>, BoardLayout>& layouts()
         {{85, "VRC7b"}, {{registers(8, banks(24, 3, 8))}, {registers(1, banks(8, 8))}}},
         {{86, ""}, latch32},
         {{87, ""}, {{fixed()}, {banks(8, 1)}}},
-        {{88, ""}, mmc3},
+        // CHR A16 follows PPU A12: the first 64 KB through R0/R1, the second through R2-R5 (4 KB for
+        // eight writes), on average six writes per 4 KB.
+        {{88, ""}, {{registers(8, banks(16, 4, 16))}, {registers(1, banks(4, 6))}}},
         {{89, ""}, conflict16},
         {{92, ""}, {{banks(16, 2, 16)}, {banks(8, 2)}, true}},
         {{93, ""}, {{banks(16, 1, 16)}, {}, true}},
@@ -119,7 +121,7 @@ const std::map<std::pair<int, std::string>, BoardLayout>& layouts()
         {{146, ""}, latch32},
         {{152, ""}, conflict16},
         {{153, ""}, {{banks(16, 1, 16)}, {}}},
-        {{154, ""}, mmc3},
+        {{154, ""}, {{registers(8, banks(16, 4, 16))}, {registers(1, banks(4, 6))}}},
         {{159, ""}, bandai},
         // The first bank is fixed at $8000: read with bank 1 behind it, as a fixed last bank is.
         {{180, ""}, {{banks(16, 1, 16)}, {}, true}},
