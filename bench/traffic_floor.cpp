@@ -100,8 +100,9 @@ const std::map<std::pair<int, std::string>, BoardLayout>& layouts()
         {{79, ""}, latch32},
         {{80, ""}, x1},
         {{82, ""}, x1},
-        {{85, "VRC7a"}, {{registers(8, banks(24, 3, 8))}, {}}},
-        {{85, "VRC7b"}, {{registers(8, banks(24, 3, 8))}, {registers(1, banks(8, 8))}}},
+        // The VRC7 boards decode their second registers on different lines, which a script cannot tell
+        // apart: each odd bank goes to both places before the even one.
+        {{85, ""}, {{registers(8, banks(24, 6, 8))}, {registers(1, banks(8, 12)), registers(1, banks(4, 6))}}},
         {{86, ""}, latch32},
         {{87, ""}, {{fixed()}, {banks(8, 1)}}},
         // CHR A16 follows PPU A12: the first 64 KB through R0/R1, the second through R2-R5 (4 KB for
