@@ -102,7 +102,7 @@ const std::map<std::pair<int, std::string>, BoardLayout>& layouts()
         {{82, ""}, x1},
         // The VRC7 boards decode their second registers on different lines, which a script cannot tell
         // apart: each odd bank goes to both places before the even one.
-        {{85, ""}, {{registers(8, banks(24, 6, 8))}, {registers(1, banks(8, 12)), registers(1, banks(4, 6))}}},
+        {{85, ""}, {{registers(8, banks(24, 4, 8))}, {registers(1, banks(8, 12)), registers(1, banks(4, 6))}}},
         {{86, ""}, latch32},
         {{87, ""}, {{fixed()}, {banks(8, 1)}}},
         // CHR A16 follows PPU A12: the first 64 KB through R0/R1, the second through R2-R5 (4 KB for
