@@ -76,9 +76,11 @@ const std::map<std::pair<int, std::string>, BoardLayout>& layouts()
         // VRC2a drops the low bit of a CHR bank: the low nibbles of eight slots stay put.
         {{22, ""}, {{registers(8, banks(16, 2, 16, 1, 2))}, {registers(1, banks(8, 8, 0, 8, 16))}}},
         {{23, ""}, vrc24},
-        {{24, ""}, {{registers(8, banks(24, 2, 8))}, {registers(1, banks(8, 8))}}},
+        // VRC6: a 16 KB and an 8 KB register show 24 KB only from an even bank, so 16 KB per setting;
+        // the last one with the 8 KB register too. CHR mode set once.
+        {{24, ""}, {{registers(8, banks(16, 1, 16, 0, 2))}, {registers(1, banks(8, 8, 0, 1))}}},
         {{25, ""}, vrc24},
-        {{26, ""}, {{registers(8, banks(24, 2, 8))}, {registers(1, banks(8, 8))}}},
+        {{26, ""}, {{registers(8, banks(16, 1, 16, 0, 2))}, {registers(1, banks(8, 8, 0, 1))}}},
         {{32, ""}, {{registers(8, banks(16, 2, 16, 1, 2))}, {registers(1, banks(8, 8))}}},
         {{33, ""}, taito},
         {{34, "BNROM"}, {{banks(32, 1)}, {}, true}},
