@@ -81,6 +81,8 @@ const std::map<std::pair<int, std::string>, BoardLayout>& layouts()
         {{24, ""}, {{registers(8, banks(16, 1, 16, 0, 2))}, {registers(1, banks(8, 8, 0, 1))}}},
         {{25, ""}, vrc24},
         {{26, ""}, {{registers(8, banks(16, 1, 16, 0, 2))}, {registers(1, banks(8, 8, 0, 1))}}},
+        // UNROM 512: a script cannot tell the ROM wiring (bus conflicts) from the flash one.
+        {{30, ""}, {{banks(16, 1, 16)}, {}, true}},
         {{32, ""}, {{registers(8, banks(16, 2, 16, 1, 2))}, {registers(1, banks(8, 8))}}},
         {{33, ""}, taito},
         {{34, "BNROM"}, {{banks(32, 1)}, {}, true}},
