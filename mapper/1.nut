@@ -23,27 +23,67 @@ function mmc1_power_on(d)
     mmc1_load(d, 0xE000, 0x10);
 }
 
-function cpu_dump(d, size, probe)
+dofile(getstackinfos(1).src.slice(0, -"1.nut".len()) + "family/writes.nut", true);
+
+function mmc1_serial(pairs, address, value)
 {
-    cpu_write(d, 0x8000, 0x80);
-    mmc1_load(d, 0x8000, 0x0C);  // 16 KB at $8000 switchable, 8 KB CHR
-    for (local bank = 0; bank < size / 0x4000; bank += 1) {
-        mmc1_load(d, 0xA000, (bank >> 4) << 4);
-        mmc1_load(d, 0xE000, 0x10 | (bank & 0x0F));
-        cpu_read(d, 0x8000, 0x4000);
-    }
-    mmc1_power_on(d);
+    for (local bit = 0; bit < 5; bit += 1)
+        pairs.extend([address, value >> bit]);
 }
 
+// Whether cpu_dump left the control register known (8 KB CHR mode): a 16 KB board reads its PRG
+// in the power-on mode and writes nothing.
+mmc1_control_known <- false;
+
+// 32 KB PRG mode (control $00): one PRG register load per 32 KB. The reset first clears a serial
+// load left half done, and the reset at the end brings PRG mode 3 back (control $0C).
+function cpu_dump(d, size, probe)
+{
+    if (size <= 0x4000) {
+        cpu_read(d, 0xC000, size);  // the last bank, fixed in mode 3
+        return;
+    }
+    local pairs = [0x8000, 0x80];
+    mmc1_serial(pairs, 0x8000, 0x00);
+    local half = 0;
+    for (local bank = 0; bank < size / 0x8000; bank += 1) {
+        if (bank >> 3 != half) {  // the 256 KB half of a 512 KB board: CHR bank 0 bit 4
+            half = bank >> 3;
+            mmc1_serial(pairs, 0xA000, half << 4);
+        }
+        mmc1_serial(pairs, 0xE000, 0x10 | ((bank << 1) & 0x0E));
+        send_writes(d, pairs);
+        pairs = [];
+        cpu_read(d, 0x8000, 0x8000);
+    }
+    pairs = [0x8000, 0x80];
+    mmc1_serial(pairs, 0xE000, 0x10);
+    if (half != 0)
+        mmc1_serial(pairs, 0xA000, 0);
+    send_writes(d, pairs);
+    mmc1_control_known = true;
+}
+
+// 8 KB CHR mode, as the control register powers on: one CHR bank 0 load per 8 KB.
 function ppu_dump(d, size, probe)
 {
-    cpu_write(d, 0x8000, 0x80);
-    mmc1_load(d, 0x8000, 0x1C);  // two 4 KB CHR banks
-    for (local bank = 0; bank < size / 0x1000; bank += 1) {
-        mmc1_load(d, 0xA000, bank);
-        ppu_read(d, 0x0000, 0x1000);
+    if (size <= 0x2000) {
+        ppu_read(d, 0x0000, size);
+        return;
     }
-    mmc1_power_on(d);
+    local pairs = [];
+    if (!mmc1_control_known) {
+        pairs.extend([0x8000, 0x80]);
+        mmc1_serial(pairs, 0x8000, 0x0C);
+    }
+    for (local bank = 0; bank < size / 0x1000; bank += 2) {
+        mmc1_serial(pairs, 0xA000, bank);
+        send_writes(d, pairs);
+        pairs = [];
+        ppu_read(d, 0x0000, 0x2000);
+    }
+    mmc1_serial(pairs, 0xA000, 0);
+    send_writes(d, pairs);
 }
 
 function ram_dump(d, size, unused)

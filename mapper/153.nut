@@ -2,19 +2,29 @@
 // $8000-$8003 drives PRG A18 instead (the 256 KB half; the fixed bank at $C000 follows it). $800D
 // bit 5 enables the work RAM.
 
-function lz93d50_select(d, bank)
-{
-    local half = bank >> 4;
-    cpu_write(d, 0x8000, half, 0x8001, half, 0x8002, half, 0x8003, half, 0x8008, bank & 0x0F);
-}
-
+// The 256 KB half goes to all four CHR registers, and only when it changes; the last bank is read
+// with the fixed one behind it.
 function cpu_dump(d, size, probe)
 {
-    for (local bank = 0; bank < size / 0x4000; bank += 1) {
-        lz93d50_select(d, bank);
-        cpu_read(d, 0x8000, 0x4000);
+    local banks = size / 0x4000;
+    if (banks <= 1) {
+        cpu_read(d, 0xC000, size);
+        return;
     }
-    lz93d50_select(d, 0);
+    local half = 0;
+    for (local bank = 0; bank + 1 < banks; bank += 1) {
+        if (bank == 0 || bank >> 4 != half) {
+            half = bank >> 4;
+            cpu_write(d, 0x8000, half, 0x8001, half, 0x8002, half, 0x8003, half, 0x8008, bank & 0x0F);
+        } else {
+            cpu_write(d, 0x8008, bank & 0x0F);
+        }
+        cpu_read(d, 0x8000, bank + 2 == banks ? 0x8000 : 0x4000);
+    }
+    if (half != 0)
+        cpu_write(d, 0x8000, 0, 0x8001, 0, 0x8002, 0, 0x8003, 0, 0x8008, 0);
+    else
+        cpu_write(d, 0x8008, 0);
 }
 
 function ram_dump(d, size, unused)

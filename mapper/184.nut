@@ -3,10 +3,10 @@
 LATCH_BOARD <- "Sunsoft-1";
 LATCH_AT <- 0x6000;
 LATCH_PRG <- null;
-LATCH_CHR <- 0x1000;
+LATCH_CHR <- 0x2000;  // both halves in one write
 function latch(prg, chr)
 {
-    return chr;
+    return (chr << 1) | (((chr << 1) + 1) << 4);
 }
 dofile(getstackinfos(1).src.slice(0, -"184.nut".len()) + "family/latch.nut", true);
 

@@ -1,6 +1,7 @@
-// UNROM 512 (mapper 30), the self-flashable wiring.
+// UNROM 512 (mapper 30): dumps on either wiring, flashes the self-flashable one.
 //
-// A latch at $C000-$FFFF: bits 0-4 select the 16 KB PRG bank at $8000-$BFFF, bits 5-6 the 8 KB CHR
+// A latch at $C000-$FFFF (at $8000-$FFFF, with bus conflicts, on a board built without the flash
+// wiring): bits 0-4 select the 16 KB PRG bank at $8000-$BFFF, bits 5-6 the 8 KB CHR
 // RAM bank, bit 7 the one-screen page; the last PRG bank is fixed at $C000. CHR is RAM, so there is
 // no ppu_dump, ppu_erase or ppu_flash, and no save RAM (saves live in the flash itself).
 //
@@ -12,6 +13,7 @@
 // writes finds the bank it shows on its own board. Every erase starts with the reset command ($F0),
 // so a job that stopped in the middle of a command does not leave the chip waiting for the rest of it.
 dofile(getstackinfos(1).src.slice(0, -"30.nut".len()) + "family/sizes.nut", true);
+dofile(getstackinfos(1).src.slice(0, -"30.nut".len()) + "family/bus_conflict.nut", true);
 
 const BANK = 0x4000;
 const LATCH = 0xC000;
@@ -20,12 +22,20 @@ const UNLOCK1_BANK = 1;
 const UNLOCK2 = 0xAAAA;
 const UNLOCK2_BANK = 0;
 
+// A board built without the flash wiring has bus conflicts: each bank number is written where the
+// fixed bank holds it, which the flash wiring takes as well. The last switched bank is read with
+// the fixed one behind it, 32 KB at once.
 function cpu_dump(d, size, probe)
 {
     require_size("UNROM 512", "PRG", size, BANK, 0x80000);
-    for (local bank = 0; bank < size / BANK; bank += 1) {
-        cpu_write(d, LATCH, bank);
-        cpu_read(d, 0x8000, BANK);
+    local banks = size / BANK;
+    if (banks == 1) {
+        cpu_read(d, 0xC000, BANK);
+        return;
+    }
+    for (local bank = 0; bank + 1 < banks; bank += 1) {
+        latch_write(d, LATCH, BANK, bank, "PRG bank " + bank);
+        cpu_read(d, 0x8000, bank + 2 == banks ? 2 * BANK : BANK);
     }
     cpu_write(d, LATCH, 0);  // power-on state: bank 0, CHR bank 0
 }

@@ -2,27 +2,22 @@
 // bank is fixed at $E000); $E000 and $F000 the low four bits of the 4 KB CHR banks for $0000 and
 // $1000, whose fifth bits sit in $9000 bits 1 and 2 (bit 0 is the mirroring).
 
-function vrc1_power_on(d)
-{
-    cpu_write(d, 0x8000, 0, 0xA000, 0, 0xC000, 0, 0x9000, 0, 0xE000, 0, 0xF000, 0);
-}
+dofile(getstackinfos(1).src.slice(0, -"75.nut".len()) + "family/windows.nut", true);
 
 function cpu_dump(d, size, probe)
 {
-    for (local bank = 0; bank < size / 0x2000; bank += 1) {
-        cpu_write(d, 0x8000, bank);
-        cpu_read(d, 0x8000, 0x2000);
-    }
-    vrc1_power_on(d);
+    windows_prg_dump(d, size, 3, function(pairs, b) { pairs.extend([0x8000, b, 0xA000, b + 1, 0xC000, b + 2]); },
+                     [], [0x8000, 0, 0xA000, 0, 0xC000, 0]);
 }
 
+// Both 4 KB banks in one command: their low bits at $E000/$F000, their fifth bits in $9000.
 function ppu_dump(d, size, probe)
 {
-    for (local bank = 0; bank < size / 0x1000; bank += 1) {
-        cpu_write(d, 0x9000, (bank >> 4) << 1, 0xE000, bank & 0x0F);
-        ppu_read(d, 0x0000, 0x1000);
-    }
-    vrc1_power_on(d);
+    windows_chr_dump(d, size, 0x2000, 0x1000, function(pairs, kb) {
+        local low = kb / 4;
+        local high = low + 1;
+        pairs.extend([0x9000, ((low >> 4) << 1) | ((high >> 4) << 2), 0xE000, low & 0x0F, 0xF000, high & 0x0F]);
+    }, [], [0x9000, 0, 0xE000, 0, 0xF000, 0]);
 }
 
 dofile(getstackinfos(1).src.slice(0, -"75.nut".len()) + "family/sizes.nut", true);

@@ -5,9 +5,10 @@ dofile(getstackinfos(1).src.slice(0, -"76.nut".len()) + "family/namco108.nut", t
 function namco108_ppu_dump(d, size)
 {
     for (local bank = 0; bank < size / 0x800; bank += 4) {
-        namco108_r2_to_r5(d, bank);
+        namco108_load(d, 2, [bank, bank + 1, bank + 2, bank + 3]);
         ppu_read(d, 0x0000, 0x2000);
     }
+    namco108_restore(d, 2, 4);
 }
 
 dofile(getstackinfos(1).src.slice(0, -"76.nut".len()) + "family/sizes.nut", true);

@@ -3,35 +3,27 @@
 // $1000-$1C00 while $7EF6 bit 1 is clear. The 5 KB of battery RAM at $6000-$73FF opens in three
 // parts, each by its own key: $CA in $7EF7, $69 in $7EF8, $84 in $7EF9.
 
-function x1017_chr(d, first, step)
+dofile(getstackinfos(1).src.slice(0, -"82.nut".len()) + "family/windows.nut", true);
+
+// Two 2 KB and four 1 KB CHR registers: 8 KB for six writes.
+function x1_chr(pairs, kb)
 {
-    cpu_write(d, 0x7EF0, first, 0x7EF1, first + 2 * step, 0x7EF2, first + 4 * step, 0x7EF3, first + 5 * step,
-              0x7EF4, first + 6 * step, 0x7EF5, first + 7 * step);
+    pairs.extend([0x7EF0, kb, 0x7EF1, kb + 2, 0x7EF2, kb + 4, 0x7EF3, kb + 5, 0x7EF4, kb + 6, 0x7EF5, kb + 7]);
 }
 
-function x1017_power_on(d)
-{
-    x1017_chr(d, 0, 0);
-    cpu_write(d, 0x7EF6, 0, 0x7EFA, 0, 0x7EFB, 0, 0x7EFC, 0, 0x7EF7, 0, 0x7EF8, 0, 0x7EF9, 0);
-}
-
+// The PRG registers take the bank number shifted left by two.
 function cpu_dump(d, size, probe)
 {
-    for (local bank = 0; bank < size / 0x2000; bank += 1) {
-        cpu_write(d, 0x7EFA, bank << 2);
-        cpu_read(d, 0x8000, 0x2000);
-    }
-    x1017_power_on(d);
+    windows_prg_dump(d, size, 3, function(pairs, b) {
+        pairs.extend([0x7EFA, b << 2, 0x7EFB, (b + 1) << 2, 0x7EFC, (b + 2) << 2]);
+    }, [], [0x7EFA, 0, 0x7EFB, 0, 0x7EFC, 0]);
 }
 
+// $7EF6 = 0: the 2 KB banks at $0000.
 function ppu_dump(d, size, probe)
 {
-    cpu_write(d, 0x7EF6, 0);
-    for (local bank = 0; bank < size / 0x400; bank += 8) {
-        x1017_chr(d, bank, 1);
-        ppu_read(d, 0x0000, 0x2000);
-    }
-    x1017_power_on(d);
+    local restore = [0x7EF0, 0, 0x7EF1, 0, 0x7EF2, 0, 0x7EF3, 0, 0x7EF4, 0, 0x7EF5, 0];
+    windows_chr_dump(d, size, 0x2000, 0x400, x1_chr, [0x7EF6, 0], restore);
 }
 
 function ram_dump(d, size, unused)

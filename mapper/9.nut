@@ -3,11 +3,7 @@ dofile(getstackinfos(1).src.slice(0, -"9.nut".len()) + "family/mmc2.nut", true);
 
 function cpu_dump(d, size, probe)
 {
-    for (local bank = 0; bank < size / 0x2000; bank += 1) {
-        cpu_write(d, 0xA000, bank);
-        cpu_read(d, 0x8000, 0x2000);
-    }
-    mmc2_power_on(d);
+    mmc2_cpu_dump(d, size, 0x2000);
 }
 
 dofile(getstackinfos(1).src.slice(0, -"9.nut".len()) + "family/sizes.nut", true);

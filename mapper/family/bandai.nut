@@ -2,35 +2,57 @@
 // $8000 (the last bank fixed at $C000). The FCG chips decode them at $6000-$7FFF, the LZ93D50 at
 // $8000-$FFFF; BANDAI_BASES names the ranges the board may use, and every write goes to each.
 
-function bandai_write(d, register, value)
+dofile(getstackinfos(1).src.slice(0, -"bandai.nut".len()) + "writes.nut", true);
+
+function bandai_pairs(pairs, register, value)
 {
     foreach (origin in BANDAI_BASES)
-        cpu_write(d, origin + register, value);
+        pairs.extend([origin + register, value]);
 }
 
-function bandai_power_on(d)
+function bandai_send(d, registers, first)
 {
-    for (local register = 0; register <= 8; register += 1)
-        bandai_write(d, register, 0);
+    local pairs = [];
+    for (local register = 0; register < registers.len(); register += 1)
+        bandai_pairs(pairs, first + register, registers[register]);
+    send_writes(d, pairs);
 }
 
+// The last bank is read with the fixed one behind it, 32 KB at once; PRG register 8 powers on as 0.
 function cpu_dump(d, size, probe)
 {
-    for (local bank = 0; bank < size / 0x4000; bank += 1) {
-        bandai_write(d, 8, bank);
-        cpu_read(d, 0x8000, 0x4000);
+    local banks = size / 0x4000;
+    if (banks <= 1) {
+        cpu_read(d, 0xC000, size);
+        return;
     }
-    bandai_power_on(d);
+    for (local bank = 0; bank + 1 < banks; bank += 1) {
+        bandai_send(d, [bank], 8);
+        cpu_read(d, 0x8000, bank + 2 == banks ? 0x8000 : 0x4000);
+    }
+    bandai_send(d, [0], 8);
 }
 
+// Eight 1 KB registers show 8 KB; they power on as 0.
 function ppu_dump(d, size, probe)
 {
-    for (local bank = 0; bank < size / 0x400; bank += 8) {
-        for (local slot = 0; slot < 8; slot += 1)
-            bandai_write(d, slot, bank + slot);
-        ppu_read(d, 0x0000, 0x2000);
+    if (size <= 0x400) {
+        ppu_read(d, 0x0000, size);
+        return;
     }
-    bandai_power_on(d);
+    local step = size < 0x2000 ? size : 0x2000;
+    local slots = step / 0x400;
+    for (local offset = 0; offset < size; offset += step) {
+        local registers = [];
+        for (local slot = 0; slot < slots; slot += 1)
+            registers.append(offset / 0x400 + slot);
+        bandai_send(d, registers, 0);
+        ppu_read(d, 0x0000, step);
+    }
+    local zeros = [];
+    for (local slot = 0; slot < slots; slot += 1)
+        zeros.append(0);
+    bandai_send(d, zeros, 0);
 }
 
 // The save of these boards is a serial EEPROM behind $x00D, not RAM at $6000: the save-RAM transfer

@@ -24,9 +24,10 @@ function latch_find(d, first, length, value)
     return at;
 }
 
-// what names the bank for the warning ("PRG bank 5"). Without a matching byte the value is written
-// at the region's start anyway: the board may then select another bank, and the user is told so.
-function latch_write(d, first, length, value, what)
+// Where to write value so that the latch receives it: an address in first .. first + length - 1
+// that holds it. what names the bank for the warning ("PRG bank 5"). Without a matching byte the
+// region's start is given anyway: the board may then select another bank, and the user is told so.
+function latch_address(d, first, length, value, what)
 {
     local at = value == 0 ? first : latch_find(d, first, length, value);
     if (at < 0) {
@@ -34,5 +35,10 @@ function latch_write(d, first, length, value, what)
               + what + " through the bus conflict; this dump may be wrong.");
         at = first;
     }
-    cpu_write(d, at, value);
+    return at;
+}
+
+function latch_write(d, first, length, value, what)
+{
+    cpu_write(d, latch_address(d, first, length, value, what), value);
 }

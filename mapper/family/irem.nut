@@ -3,33 +3,25 @@
 // IREM_A000_AT_POWER_ON, set by the mapper script, is the bank $A000 holds at power-on: games on
 // the H3001 rely on it being 1.
 
-function irem_chr(d, first, step)
+dofile(getstackinfos(1).src.slice(0, -"irem.nut".len()) + "windows.nut", true);
+
+function irem_chr(pairs, kb)
 {
-    cpu_write(d, 0xB000, first, 0xB001, first + step, 0xB002, first + 2 * step, 0xB003, first + 3 * step,
-              0xB004, first + 4 * step, 0xB005, first + 5 * step, 0xB006, first + 6 * step, 0xB007, first + 7 * step);
+    for (local slot = 0; slot < 8; slot += 1)
+        pairs.extend([0xB000 + slot, kb + slot]);
 }
 
-function irem_power_on(d)
-{
-    cpu_write(d, 0x9000, 0, 0x8000, 0, 0xA000, IREM_A000_AT_POWER_ON);
-    irem_chr(d, 0, 0);
-}
-
+// PRG mode 0 ($9000 = 0) with the two registers at $8000 and $A000.
 function cpu_dump(d, size, probe)
 {
-    cpu_write(d, 0x9000, 0);
-    for (local bank = 0; bank < size / 0x2000; bank += 1) {
-        cpu_write(d, 0x8000, bank);
-        cpu_read(d, 0x8000, 0x2000);
-    }
-    irem_power_on(d);
+    windows_prg_dump(d, size, 2, function(pairs, b) { pairs.extend([0x8000, b, 0xA000, b + 1]); }, [0x9000, 0],
+                     [0x8000, 0, 0xA000, IREM_A000_AT_POWER_ON]);
 }
 
 function ppu_dump(d, size, probe)
 {
-    for (local bank = 0; bank < size / 0x400; bank += 8) {
-        irem_chr(d, bank, 1);
-        ppu_read(d, 0x0000, 0x2000);
-    }
-    irem_power_on(d);
+    local restore = [];
+    for (local slot = 0; slot < 8; slot += 1)
+        restore.extend([0xB000 + slot, 0]);
+    windows_chr_dump(d, size, 0x2000, 0x400, irem_chr, [], restore);
 }

@@ -2,47 +2,54 @@
 // banks at $0000/$0800 (given in 1 KB units, bit 0 ignored), R2-R5 1 KB CHR banks at $1000-$1C00,
 // R6/R7 8 KB PRG banks at $8000/$A000; the last two PRG banks are fixed. How the CHR registers
 // reach the ROM differs by board: a board wired otherwise than plainly redefines namco108_ppu_dump
-// after loading this file.
+// after loading this file. Each entry point puts back only the registers it moved.
+dofile(getstackinfos(1).src.slice(0, -"namco108.nut".len()) + "writes.nut", true);
 
-function namco108_set(d, register, value)
+NAMCO108_POWER_ON <- [0, 2, 4, 5, 6, 7, 0, 1];
+
+// Loads registers first, first + 1, ... with values, in as few commands as they fit.
+function namco108_load(d, first, values)
 {
-    cpu_write(d, 0x8000, register, 0x8001, value);
+    local pairs = [];
+    foreach (i, value in values)
+        pairs.extend([0x8000, first + i, 0x8001, value]);
+    send_writes(d, pairs);
 }
 
-function namco108_power_on(d)
+function namco108_restore(d, first, count)
 {
-    cpu_write(d, 0x8000, 0, 0x8001, 0, 0x8000, 1, 0x8001, 2, 0x8000, 2, 0x8001, 4, 0x8000, 3, 0x8001, 5);
-    cpu_write(d, 0x8000, 4, 0x8001, 6, 0x8000, 5, 0x8001, 7, 0x8000, 6, 0x8001, 0, 0x8000, 7, 0x8001, 1);
-    cpu_write(d, 0x8000, 0);
+    namco108_load(d, first, NAMCO108_POWER_ON.slice(first, first + count));
 }
 
-// The four 1 KB registers R2-R5, loaded with first, first + 1, ...
-function namco108_r2_to_r5(d, first)
-{
-    cpu_write(d, 0x8000, 2, 0x8001, first, 0x8000, 3, 0x8001, first + 1,
-              0x8000, 4, 0x8001, first + 2, 0x8000, 5, 0x8001, first + 3);
-}
-
+// R6/R7 move 16 KB at $8000; the last pair is read with the two fixed banks behind it, 32 KB at once.
 function cpu_dump(d, size, probe)
 {
-    for (local bank = 0; bank < size / 0x2000; bank += 1) {
-        namco108_set(d, 6, bank);
-        cpu_read(d, 0x8000, 0x2000);
+    if (size < 0x8000) {
+        cpu_read(d, 0x10000 - size, size);
+        return;
     }
-    namco108_power_on(d);
+    for (local bank = 0; bank < size / 0x2000; bank += 2) {
+        namco108_load(d, 6, [bank, bank + 1]);
+        local last = bank + 4 == size / 0x2000;
+        cpu_read(d, 0x8000, last ? 0x8000 : 0x4000);
+        if (last)
+            break;
+    }
+    namco108_restore(d, 6, 2);
 }
 
 function ppu_dump(d, size, probe)
 {
     namco108_ppu_dump(d, size);
-    namco108_power_on(d);
 }
 
-// The plain wiring: R2-R5 reach every 1 KB of the CHR ROM through $1000-$1FFF.
+// The plain wiring: R0/R1 reach every 2 KB of the CHR ROM through $0000-$0FFF, 4 KB for four
+// writes (R2-R5 as well would show 8 KB for twelve, which the reader takes longer over).
 function namco108_ppu_dump(d, size)
 {
-    for (local bank = 0; bank < size / 0x400; bank += 4) {
-        namco108_r2_to_r5(d, bank);
-        ppu_read(d, 0x1000, 0x1000);
+    for (local offset = 0; offset < size; offset += 0x1000) {
+        namco108_load(d, 0, [offset / 0x400, offset / 0x400 + 2]);
+        ppu_read(d, 0x0000, size - offset < 0x1000 ? size - offset : 0x1000);
     }
+    namco108_restore(d, 0, 2);
 }

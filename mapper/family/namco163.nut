@@ -4,35 +4,24 @@
 // CHR values $E0 and up select ROM instead of nametable RAM), and NAMCO_RAM_ENABLE, the register
 // and the value that open the work RAM; the register's 0 closes it.
 
-function namco_chr(d, first, step)
-{
-    cpu_write(d, 0x8000, first, 0x8800, first + step, 0x9000, first + 2 * step, 0x9800, first + 3 * step,
-              0xA000, first + 4 * step, 0xA800, first + 5 * step, 0xB000, first + 6 * step, 0xB800, first + 7 * step);
-}
-
-function namco_power_on(d)
-{
-    namco_chr(d, 0, 0);
-    cpu_write(d, 0xE000, 0, 0xE800, 0, 0xF000, 0, NAMCO_RAM_ENABLE[0], 0);
-}
+dofile(getstackinfos(1).src.slice(0, -"namco163.nut".len()) + "windows.nut", true);
 
 function cpu_dump(d, size, probe)
 {
-    for (local bank = 0; bank < size / 0x2000; bank += 1) {
-        cpu_write(d, 0xE000, bank);
-        cpu_read(d, 0x8000, 0x2000);
-    }
-    namco_power_on(d);
+    windows_prg_dump(d, size, 3, function(pairs, b) { pairs.extend([0xE000, b, 0xE800, b + 1, 0xF000, b + 2]); },
+                     [], [0xE000, 0, 0xE800, 0, 0xF000, 0]);
 }
 
 function ppu_dump(d, size, probe)
 {
-    cpu_write(d, 0xE800, NAMCO_CHR_MODE);
-    for (local bank = 0; bank < size / 0x400; bank += 8) {
-        namco_chr(d, bank, 1);
-        ppu_read(d, 0x0000, 0x2000);
-    }
-    namco_power_on(d);
+    local restore = [];
+    for (local slot = 0; slot < 8; slot += 1)
+        restore.extend([0x8000 + slot * 0x800, 0]);
+    restore.extend([0xE800, 0]);
+    windows_chr_dump(d, size, 0x2000, 0x400, function(pairs, kb) {
+        for (local slot = 0; slot < 8; slot += 1)
+            pairs.extend([0x8000 + slot * 0x800, kb + slot]);
+    }, [0xE800, NAMCO_CHR_MODE], restore);
 }
 
 function ram_dump(d, size, unused)

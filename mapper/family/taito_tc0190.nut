@@ -2,32 +2,22 @@
 // 2 KB CHR banks at $0000 and $0800, $A000-$A003 1 KB CHR banks at $1000-$1C00. The last two PRG
 // banks are fixed. (On the TC0190 bit 6 of $8000 is the mirroring: the dump leaves it 0.)
 
-function tc0190_chr(d, first, step)
-{
-    cpu_write(d, 0x8002, (first >> 1), 0x8003, (first >> 1) + step, 0xA000, first + 4 * step,
-              0xA001, first + 5 * step, 0xA002, first + 6 * step, 0xA003, first + 7 * step);
-}
+dofile(getstackinfos(1).src.slice(0, -"taito_tc0190.nut".len()) + "windows.nut", true);
 
-function tc0190_power_on(d)
+function tc0190_chr(pairs, kb)
 {
-    cpu_write(d, 0x8000, 0, 0x8001, 0);
-    tc0190_chr(d, 0, 0);
+    pairs.extend([0x8002, kb >> 1, 0x8003, (kb >> 1) + 1, 0xA000, kb + 4, 0xA001, kb + 5, 0xA002, kb + 6,
+                  0xA003, kb + 7]);
 }
 
 function cpu_dump(d, size, probe)
 {
-    for (local bank = 0; bank < size / 0x2000; bank += 1) {
-        cpu_write(d, 0x8000, bank);
-        cpu_read(d, 0x8000, 0x2000);
-    }
-    tc0190_power_on(d);
+    windows_prg_dump(d, size, 2, function(pairs, b) { pairs.extend([0x8000, b, 0x8001, b + 1]); }, [],
+                     [0x8000, 0, 0x8001, 0]);
 }
 
 function ppu_dump(d, size, probe)
 {
-    for (local bank = 0; bank < size / 0x400; bank += 8) {
-        tc0190_chr(d, bank, 1);
-        ppu_read(d, 0x0000, 0x2000);
-    }
-    tc0190_power_on(d);
+    local restore = [0x8002, 0, 0x8003, 0, 0xA000, 0, 0xA001, 0, 0xA002, 0, 0xA003, 0];
+    windows_chr_dump(d, size, 0x2000, 0x400, tc0190_chr, [], restore);
 }

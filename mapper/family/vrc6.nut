@@ -8,37 +8,43 @@ function vrc6_reg(group, n)
     return group + (VRC6_SWAPPED ? ((n & 1) << 1) | (n >> 1) : n);
 }
 
-function vrc6_chr(d, first, step)
+dofile(getstackinfos(1).src.slice(0, -"vrc6.nut".len()) + "windows.nut", true);
+
+function vrc6_chr(pairs, kb)
 {
-    cpu_write(d, vrc6_reg(0xD000, 0), first, vrc6_reg(0xD000, 1), first + step, vrc6_reg(0xD000, 2), first + 2 * step,
-              vrc6_reg(0xD000, 3), first + 3 * step, vrc6_reg(0xE000, 0), first + 4 * step,
-              vrc6_reg(0xE000, 1), first + 5 * step, vrc6_reg(0xE000, 2), first + 6 * step,
-              vrc6_reg(0xE000, 3), first + 7 * step);
+    foreach (slot, register in [vrc6_reg(0xD000, 0), vrc6_reg(0xD000, 1), vrc6_reg(0xD000, 2), vrc6_reg(0xD000, 3),
+                                vrc6_reg(0xE000, 0), vrc6_reg(0xE000, 1), vrc6_reg(0xE000, 2), vrc6_reg(0xE000, 3)])
+        pairs.extend([register, kb + slot]);
 }
 
-function vrc6_power_on(d)
-{
-    cpu_write(d, 0x8000, 0, 0xC000, 0, vrc6_reg(0xB000, 3), 0);
-    vrc6_chr(d, 0, 0);
-}
-
+// 16 KB at a time through $8000; the last 32 KB as the 16 KB bank, the 8 KB one at $C000 and the
+// fixed last bank. Both registers power on as 0.
 function cpu_dump(d, size, probe)
 {
-    for (local bank = 0; bank < size / 0x2000; bank += 1) {
-        cpu_write(d, 0xC000, bank);
-        cpu_read(d, 0xC000, 0x2000);
+    local banks = size / 0x2000;
+    if (banks <= 2) {
+        if (banks == 2)
+            cpu_write(d, 0xC000, 0);
+        cpu_read(d, 0x10000 - size, size);
+        return;
     }
-    vrc6_power_on(d);
+    for (local bank = 0; bank + 4 < banks; bank += 2) {
+        cpu_write(d, 0x8000, bank / 2);
+        cpu_read(d, 0x8000, 0x4000);
+    }
+    cpu_write(d, 0x8000, (banks - 4) / 2, 0xC000, banks - 2);
+    cpu_read(d, 0x8000, 0x8000);
+    cpu_write(d, 0x8000, 0, 0xC000, 0);
 }
 
+// CHR mode 0 ($B003 bits 0-1): eight 1 KB registers.
 function ppu_dump(d, size, probe)
 {
-    cpu_write(d, vrc6_reg(0xB000, 3), 0);
-    for (local bank = 0; bank < size / 0x400; bank += 8) {
-        vrc6_chr(d, bank, 1);
-        ppu_read(d, 0x0000, 0x2000);
-    }
-    vrc6_power_on(d);
+    local restore = [];
+    vrc6_chr(restore, 0);
+    for (local i = 1; i < restore.len(); i += 2)
+        restore[i] = 0;
+    windows_chr_dump(d, size, 0x2000, 0x400, vrc6_chr, [vrc6_reg(0xB000, 3), 0], restore);
 }
 
 function ram_dump(d, size, unused)

@@ -3,34 +3,24 @@
 // banks at $8000/$A000/$C000 (the last bank is fixed). Its 128 bytes of battery RAM at $7F00 answer
 // only while $7EF8 holds $A3.
 
-function x1005_chr(d, first, step)
-{
-    cpu_write(d, 0x7EF0, first, 0x7EF1, first + 2 * step, 0x7EF2, first + 4 * step, 0x7EF3, first + 5 * step,
-              0x7EF4, first + 6 * step, 0x7EF5, first + 7 * step);
-}
+dofile(getstackinfos(1).src.slice(0, -"x1005.nut".len()) + "windows.nut", true);
 
-function x1005_power_on(d)
+// Two 2 KB and four 1 KB CHR registers: 8 KB for six writes.
+function x1_chr(pairs, kb)
 {
-    x1005_chr(d, 0, 0);
-    cpu_write(d, 0x7EFA, 0, 0x7EFC, 0, 0x7EFE, 0, 0x7EF8, 0);
+    pairs.extend([0x7EF0, kb, 0x7EF1, kb + 2, 0x7EF2, kb + 4, 0x7EF3, kb + 5, 0x7EF4, kb + 6, 0x7EF5, kb + 7]);
 }
 
 function cpu_dump(d, size, probe)
 {
-    for (local bank = 0; bank < size / 0x2000; bank += 1) {
-        cpu_write(d, 0x7EFA, bank);
-        cpu_read(d, 0x8000, 0x2000);
-    }
-    x1005_power_on(d);
+    windows_prg_dump(d, size, 3, function(pairs, b) { pairs.extend([0x7EFA, b, 0x7EFC, b + 1, 0x7EFE, b + 2]); },
+                     [], [0x7EFA, 0, 0x7EFC, 0, 0x7EFE, 0]);
 }
 
 function ppu_dump(d, size, probe)
 {
-    for (local bank = 0; bank < size / 0x400; bank += 8) {
-        x1005_chr(d, bank, 1);
-        ppu_read(d, 0x0000, 0x2000);
-    }
-    x1005_power_on(d);
+    local restore = [0x7EF0, 0, 0x7EF1, 0, 0x7EF2, 0, 0x7EF3, 0, 0x7EF4, 0, 0x7EF5, 0];
+    windows_chr_dump(d, size, 0x2000, 0x400, x1_chr, [], restore);
 }
 
 function ram_dump(d, size, unused)

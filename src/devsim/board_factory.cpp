@@ -15,6 +15,7 @@
 #include "devsim/flash_nrom.h"
 #include "devsim/nrom.h"
 #include "devsim/unrom512.h"
+#include "devsim/unrom512_rom.h"
 
 namespace devsim {
 namespace {
@@ -58,6 +59,7 @@ const std::map<int, Variants>& catalogue()
           {"VRC4d", make<Vrc24Board>(true, 3, 2, false)},
           {"VRC2c", make<Vrc24Board>(false, 1, 0, false)}}},
         {26, {{"VRC6b", make<Vrc6Board>(true)}}},
+        {30, {{"UNROM 512 ROM", make<Unrom512RomBoard>()}}},
         {32, {{"G-101", make<IremG101Board>()}}},
         {33, {{"TC0190", make<TaitoTc0190Board>()}}},
         {34, {{"BNROM", make<BnromBoard>()}, {"NINA-001", make<Nina001Board>()}}},
