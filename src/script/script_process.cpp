@@ -25,6 +25,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "device/child_access.h"
 #include "device/device_link.h"
 #include "platform/files.h"
 #include "platform/volumes.h"
