@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "device/command_sector.h"
-#include "device/device_link.h"
 #include "device/payload_cipher.h"
+#include "device/transport.h"
 
 namespace {
 

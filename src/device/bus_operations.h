@@ -20,7 +20,7 @@ struct BusOperations {
 };
 
 const BusOperations& busOperations();
-// Fills every slot; initDevice() calls it before sending the initialisation command.
+// Fills every slot; initDevice() (device_link.h) calls it before sending the initialisation command.
 void installBusOperations();
 
 // Not in the table: the script calls it directly.

@@ -1,105 +1,13 @@
-// Finding the device's drive, sending command sectors and reading the device's files.
-//
-// Plain functions over process-wide state; each returns a byte count or 1/0 and never throws.
-// Callers treat 0 as failure and choose the message.
+// The device link: the room's door. Initialising the reader (which installs the bus operations),
+// asking it for its device info, and the way to the reader beneath (transport.h).
 #pragma once
 
-#include <atomic>
 #include <cstdint>
-#include <string>
 
-#include "platform/files.h"
+#include "device/transport.h"
 
-namespace device {
-constexpr const char* kCommandFile = "CMD.CMD";
-constexpr const char* kStatusFile = "VKBRIDGE.DMP";
-constexpr const char* kDataWindow = "DUMP.ROM";
-constexpr uint32_t kIdentityOffset = 0x8000;
-constexpr uint32_t kIdentitySize = 16;
-constexpr uint32_t kDeviceInfoSize = 16;
-// The device only sees reads that start on this boundary.
-constexpr uint32_t kReadBlock = 1024;
-
-// "X:\NAME" for a file in the root of the device's drive.
-std::string devicePath(const char* fileName);
-char driveLetter();
-const uint8_t* identityBlock();
-
-// Once a probe has found the reader, every device access goes to that volume only: a volume that
-// takes its place, even at the same letter, is refused, and findDevice looks at it alone. Only
-// forgetVolume() lets the next findDevice search the drives afresh.
-void forgetVolume();
-bool volumeKnown();
-
-// Why device accesses were refused since clearLinkFault(). The fault, the cancel flag, the access
-// counter and the access mark below belong to the thread that sets them: a thread left stuck in a
-// read of a reader that stopped answering keeps its own, and never stops or blames another's job.
-enum class LinkFault {
-    None,
-    Cancelled,     // the job's cancel flag was raised
-    Disconnected,  // the reader's volume went away or another one took its place
-};
-LinkFault linkFault();
-void clearLinkFault();
-// Takes on a fault that device accesses made elsewhere on this job's behalf ran into.
-void recordLinkFault(LinkFault why);
-
-// While set and raised, every device access fails (and says Cancelled): a job that is cancelled
-// stops at its next access. nullptr clears it.
-void setCancelFlag(const std::atomic<int32_t>* flag);
-// Whether the cancel flag is set and raised now.
-bool cancelRaised();
-
-// While set, every device access (refused or not) counts one up here: a watcher in another
-// process sees that the job still talks to the reader. nullptr clears it.
-void setAccessCounter(std::atomic<uint32_t>* counter);
-
-// While set, it holds 1 for as long as a device access (opening one of the reader's files, the
-// transfer and the close) is under way: a watcher elsewhere tells a reader that stopped answering
-// from a job that stopped asking. nullptr clears it.
-void setAccessMark(std::atomic<int32_t>* mark);
-
-// Opens a file of the reader's drive (a path such as devicePath gives) the way every device
-// access does: only on the reader's volume, and not at all once the job is cancelled; a refusal
-// is recorded as the link's fault. For accesses carried out on behalf of another process.
-platform::File* openOnReader(const std::string& path, platform::OpenMode mode);
-
-enum class ProbeAnswer {
-    Reader,     // the drive holds the reader's files and they answered
-    NotReader,  // the drive is no removable one, or its status file cannot be read
-    NoAnswer,   // the drive's volume did not answer in time
-};
-// probeDrive, given up after the time: a volume whose server stopped answering holds up a child
-// process only. The link's state is then as probeDrive leaves it, or, without an answer, as after a
-// probe that found nothing.
-ProbeAnswer probeDriveTimeBoxed(char letter, uint32_t milliseconds);
-
-// One program at a time on a reader: an exclusive hold on the known volume, shared with every
-// other program on this machine. Released by unlockReader(), or when the program ends. Nothing
-// may touch the reader unless this says Held.
-enum class ReaderHold {
-    Held,         // this program holds it (now or already)
-    Busy,         // another program does
-    Unavailable,  // no hold could be taken on it
-    Gone,         // no reader is known, or its volume is no longer there
-};
-ReaderHold lockReader();
-void unlockReader();
-// In a child made by fork: lets go of the child's copy of the hold, which stays the parent's
-// alone, so that the child never keeps the reader held after the parent has ended.
-void closeInheritedReaderLock();
-} // namespace device
-
-int findDevice();
-int probeDrive(char letter);
-
-uint32_t sendCommandSectors(uint8_t* buffer, uint32_t length);
 uint32_t initDevice(bool oldAdapter);
 int readDeviceInfo(uint8_t* destination, int count);
-
-uint32_t readStatus(uint32_t offset, uint8_t* destination, uint32_t count);
-uint32_t readDataWindow(uint32_t offset, uint8_t* destination, uint32_t count);
-uint32_t readDeviceFile(const std::string& path, uint8_t* destination, uint32_t count, uint32_t offset);
 
 namespace device {
 // Clears the process-wide state (drive letter, identity block, bus operations, cipher). The

@@ -21,6 +21,13 @@ namespace {
 // The script engine recurses on the worker's stack (its compiler per nesting level, its calls
 // through natives up to its own limit); this holds both with room to spare, sanitizers included.
 constexpr uint kWorkerStackBytes = 16u << 20;
+
+// The script phase's lines and progress, as the worker's signals.
+JobReports reportsTo(FamicomThread* thread)
+{
+    return {[thread](const QString& line) { emit thread->log(line); },
+            [thread](int ile, int max) { emit thread->set_progress(ile, max); }};
+}
 } // namespace
 
 FamicomThread::FamicomThread(QObject* parent) : QThread(parent)
@@ -90,7 +97,8 @@ bool FamicomThread::runJob()
     if (operation == code(JobOperation::WriteRam) && saveRamCheck && !saveRamSeen())
         return false;
     writeStarted_ = operation == code(JobOperation::FlashRom) || operation == code(JobOperation::WriteRam);
-    ThreadScriptJob scriptJob(*this);
+    const JobReports reports = reportsTo(this);
+    ThreadScriptJob scriptJob(*this, reports);
     return runScript(scriptJob) && finishJob();
 }
 
@@ -113,7 +121,8 @@ bool FamicomThread::saveRamSeen()
 {
     // One read pass of the job's own script: a board without save RAM takes a write without a
     // word, so its save is looked at before anything is written.
-    SaveRamReadBack readBack(*this, length);
+    const JobReports reports = reportsTo(this);
+    SaveRamReadBack readBack(*this, reports, length);
     if (!readBack.buffer()) {
         emit log(tr("Not enough memory for the job."));
         return false;

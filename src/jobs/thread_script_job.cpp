@@ -2,12 +2,10 @@
 
 #include <new>
 
-#include "jobs/famicom_thread.h"
-
 script::Operation ThreadScriptJob::operation() const
 {
     // The worker has refused every other code before the script phase.
-    switch (static_cast<JobOperation>(thread_.operation)) {
+    switch (static_cast<JobOperation>(job_.operation)) {
     case JobOperation::FlashRom: return script::Operation::FlashRom;
     case JobOperation::ReadRam: return script::Operation::ReadRam;
     case JobOperation::WriteRam: return script::Operation::WriteRam;
@@ -16,36 +14,36 @@ script::Operation ThreadScriptJob::operation() const
     return script::Operation::DumpRom;
 }
 
-QString ThreadScriptJob::scriptPath() const { return thread_.scriptPath; }
-int32_t ThreadScriptJob::prgSize() const { return thread_.prgSize; }
-int32_t ThreadScriptJob::chrSize() const { return thread_.chrSize; }
-uint32_t ThreadScriptJob::probeCrc() const { return thread_.probeCrc; }
+QString ThreadScriptJob::scriptPath() const { return job_.scriptPath; }
+int32_t ThreadScriptJob::prgSize() const { return job_.prgSize; }
+int32_t ThreadScriptJob::chrSize() const { return job_.chrSize; }
+uint32_t ThreadScriptJob::probeCrc() const { return job_.probeCrc; }
 
 bool ThreadScriptJob::cancelRequested() const
 {
-    return thread_.cancelRequested.load(std::memory_order_relaxed) == 1;
+    return job_.cancelRequested.load(std::memory_order_relaxed) == 1;
 }
 
-uint8_t* ThreadScriptJob::buffer() { return thread_.buffer; }
-int32_t ThreadScriptJob::length() const { return thread_.length; }
-int32_t& ThreadScriptJob::position() { return thread_.position; }
-int32_t& ThreadScriptJob::chrOffset() { return thread_.chrOffset; }
+uint8_t* ThreadScriptJob::buffer() { return job_.buffer; }
+int32_t ThreadScriptJob::length() const { return job_.length; }
+int32_t& ThreadScriptJob::position() { return job_.position; }
+int32_t& ThreadScriptJob::chrOffset() { return job_.chrOffset; }
 
-void ThreadScriptJob::log(const QString& line) { emit thread_.log(line); }
-void ThreadScriptJob::setProgress(int ile, int max) { emit thread_.set_progress(ile, max); }
+void ThreadScriptJob::log(const QString& line) { reports_.log(line); }
+void ThreadScriptJob::setProgress(int ile, int max) { reports_.progress(ile, max); }
 
-SaveRamReadBack::SaveRamReadBack(FamicomThread& thread, int32_t size)
-    : thread_(thread), bytes_(new (std::nothrow) uint8_t[static_cast<size_t>(size)]()), length_(size)
+SaveRamReadBack::SaveRamReadBack(CartridgeJob& job, const JobReports& reports, int32_t size)
+    : job_(job), reports_(reports), bytes_(new (std::nothrow) uint8_t[static_cast<size_t>(size)]()), length_(size)
 {
 }
 
-QString SaveRamReadBack::scriptPath() const { return thread_.scriptPath; }
-uint32_t SaveRamReadBack::probeCrc() const { return thread_.probeCrc; }
+QString SaveRamReadBack::scriptPath() const { return job_.scriptPath; }
+uint32_t SaveRamReadBack::probeCrc() const { return job_.probeCrc; }
 
 bool SaveRamReadBack::cancelRequested() const
 {
-    return thread_.cancelRequested.load(std::memory_order_relaxed) == 1;
+    return job_.cancelRequested.load(std::memory_order_relaxed) == 1;
 }
 
-void SaveRamReadBack::log(const QString& line) { emit thread_.log(line); }
-void SaveRamReadBack::setProgress(int ile, int max) { emit thread_.set_progress(ile, max); }
+void SaveRamReadBack::log(const QString& line) { reports_.log(line); }
+void SaveRamReadBack::setProgress(int ile, int max) { reports_.progress(ile, max); }

@@ -1,15 +1,21 @@
 // The worker's job record and signals, as the script phase sees them.
 #pragma once
 
+#include <functional>
 #include <memory>
 
+#include "jobs/cartridge_job.h"
 #include "script/script_job.h"
 
-class FamicomThread;
+// Where the phase's log lines and progress go: the worker's signals.
+struct JobReports {
+    std::function<void(const QString& line)> log;
+    std::function<void(int ile, int max)> progress;
+};
 
 class ThreadScriptJob final : public script::ScriptJob {
 public:
-    explicit ThreadScriptJob(FamicomThread& thread) : thread_(thread) {}
+    ThreadScriptJob(CartridgeJob& job, const JobReports& reports) : job_(job), reports_(reports) {}
 
     script::Operation operation() const override;
     QString scriptPath() const override;
@@ -27,7 +33,8 @@ public:
     void scriptStoppedOnCancel() override {}
 
 private:
-    FamicomThread& thread_;
+    CartridgeJob& job_;
+    const JobReports& reports_;
 };
 
 // A Write RAM job's look at the save RAM it is about to overwrite: the job's script reads it, as in
@@ -35,7 +42,7 @@ private:
 class SaveRamReadBack final : public script::ScriptJob {
 public:
     // Without memory for size bytes the buffer is null.
-    SaveRamReadBack(FamicomThread& thread, int32_t size);
+    SaveRamReadBack(CartridgeJob& job, const JobReports& reports, int32_t size);
 
     script::Operation operation() const override { return script::Operation::ReadRam; }
     QString scriptPath() const override;
@@ -53,7 +60,8 @@ public:
     void scriptStoppedOnCancel() override {}
 
 private:
-    FamicomThread& thread_;
+    CartridgeJob& job_;
+    const JobReports& reports_;
     std::unique_ptr<uint8_t[]> bytes_;
     int32_t length_;
     int32_t position_ = 0;

@@ -4,11 +4,11 @@
 #include <climits>
 #include <cstdint>
 
-#include <QCoreApplication>
 #include <QFile>
 
 #include "script/busy_wait.h"
 #include "script/engine_limits.h"
+#include "script/job_words.h"
 #include "script/natives.h"
 #include "script/script_engine.h"
 #include "script/script_process.h"
@@ -22,13 +22,6 @@ constexpr int kPollIntervalMs = 1000;
 constexpr int kCancelLookMs = 100;
 constexpr uint32_t kPrgPollAddress = 0xE000;
 constexpr uint32_t kChrPollAddress = 0x0000;
-
-// The phase lines are the job's lines and share its translation context.
-
-void logLine(ScriptJob* job, const char* text)
-{
-    job->log(QCoreApplication::translate("FamicomThread", text));
-}
 
 struct Native {
     const char* name;
@@ -65,14 +58,14 @@ void registerNatives(HSQUIRRELVM engine, Operation operation)
 
 // One entry point, framed by its phase lines; true when it ran without error. A phase that a
 // cancel cut short did not finish, and nothing follows it.
-bool phase(HSQUIRRELVM engine, ScriptJob* job, const char* start, const char* entry, int32_t first,
-           int32_t second, const char* finish)
+bool phase(HSQUIRRELVM engine, ScriptJob* job, const QString& start, const char* entry, int32_t first,
+           int32_t second, const QString& finish)
 {
-    logLine(job, start);
+    job->log(start);
     const SQRESULT result = callScriptFunction(engine, entry, job, {first, second});
     if (stoppedByCancel())
         return false;
-    logLine(job, finish);
+    job->log(finish);
     return SQ_SUCCEEDED(result);
 }
 
@@ -80,11 +73,11 @@ bool dumpRom(HSQUIRRELVM engine, ScriptJob* job)
 {
     const auto crc = static_cast<int32_t>(job->probeCrc());
     // Every phase runs, but a failed one fails the dump: its bytes are missing from the image.
-    bool ok = phase(engine, job, QT_TRANSLATE_NOOP("FamicomThread", "Start dump PRG..."), "cpu_dump", job->prgSize(),
-                    crc, QT_TRANSLATE_NOOP("FamicomThread", "Dump PRG finish."));
+    bool ok = phase(engine, job, JobWords::tr("Start dump PRG..."), "cpu_dump", job->prgSize(),
+                    crc, JobWords::tr("Dump PRG finish."));
     if (job->chrSize() != 0 && !stoppedByCancel())
-        ok = phase(engine, job, QT_TRANSLATE_NOOP("FamicomThread", "Start dump CHR..."), "ppu_dump", job->chrSize(),
-                   crc, QT_TRANSLATE_NOOP("FamicomThread", "Dump CHR finish."))
+        ok = phase(engine, job, JobWords::tr("Start dump CHR..."), "ppu_dump", job->chrSize(),
+                   crc, JobWords::tr("Dump CHR finish."))
              && ok;
     return ok;
 }
@@ -109,32 +102,31 @@ bool flashRom(HSQUIRRELVM engine, ScriptJob* job)
                                   chr != 0 ? "ppu_flash" : "cpu_flash"};
     for (const char* entry : needed)
         if (!definesFunction(engine, entry)) {
-            logLine(job, QT_TRANSLATE_NOOP("FamicomThread", 
-                                           "This board cannot be flashed: its mapper script has no erase or flash "
-                                           "entry point."));
+            job->log(JobWords::tr("This board cannot be flashed: its mapper script has no erase or flash "
+                                  "entry point."));
             return false;
         }
     // An erase that ran counts only through the chip, which the wait reads; one that raised an
     // error (a script refusing the image) never started, so there is nothing to wait for.
-    logLine(job, QT_TRANSLATE_NOOP("FamicomThread", "Start erase PRG..."));
+    job->log(JobWords::tr("Start erase PRG..."));
     if (SQ_FAILED(callScriptFunction(engine, "cpu_erase", job, {prg, prg})))
         return false;
     if (pollErased(job, busOperations().cpuRead, kPrgPollAddress) != EraseWait::Erased)
         return false;
-    logLine(job, QT_TRANSLATE_NOOP("FamicomThread", "Erase PRG finish."));
+    job->log(JobWords::tr("Erase PRG finish."));
     if (chr != 0) {
-        logLine(job, QT_TRANSLATE_NOOP("FamicomThread", "Start erase CHR..."));
+        job->log(JobWords::tr("Start erase CHR..."));
         if (SQ_FAILED(callScriptFunction(engine, "ppu_erase", job, {chr, chr})))
             return false;
         if (pollErased(job, busOperations().ppuRead, kChrPollAddress) != EraseWait::Erased)
             return false;
-        logLine(job, QT_TRANSLATE_NOOP("FamicomThread", "Erase CHR finish."));
+        job->log(JobWords::tr("Erase CHR finish."));
     }
-    bool ok = phase(engine, job, QT_TRANSLATE_NOOP("FamicomThread", "Start flash PRG..."), "cpu_flash", prg, prg,
-                    QT_TRANSLATE_NOOP("FamicomThread", "Flash PRG finish."));
+    bool ok = phase(engine, job, JobWords::tr("Start flash PRG..."), "cpu_flash", prg, prg,
+                    JobWords::tr("Flash PRG finish."));
     if (chr != 0 && !stoppedByCancel())
-        ok = phase(engine, job, QT_TRANSLATE_NOOP("FamicomThread", "Start flash CHR..."), "ppu_flash", chr, chr,
-                   QT_TRANSLATE_NOOP("FamicomThread", "Flash CHR finish."))
+        ok = phase(engine, job, JobWords::tr("Start flash CHR..."), "ppu_flash", chr, chr,
+                   JobWords::tr("Flash CHR finish."))
              && ok;
     return ok;
 }
@@ -148,7 +140,7 @@ bool scriptPhase(ScriptJob* job)
 {
     HSQUIRRELVM engine = openScriptVm(job);
     if (!engine) {
-        logLine(job, QT_TRANSLATE_NOOP("FamicomThread", "dump core script error\n"));
+        job->log(JobWords::tr("dump core script error\n"));
         return false;
     }
     limitCallDepth(engine);
@@ -165,9 +157,9 @@ bool nestingFits(ScriptJob* job)
     QFile file(job->scriptPath());
     if (!file.open(QIODevice::ReadOnly) || sourceNesting(file.readAll()) <= kMaxSourceNesting)
         return true;
-    job->log(QCoreApplication::translate("FamicomThread", "The script nests brackets deeper than %1 levels.")
+    job->log(JobWords::tr("The script nests brackets deeper than %1 levels.")
                  .arg(kMaxSourceNesting));
-    logLine(job, QT_TRANSLATE_NOOP("FamicomThread", "dump core script error\n"));
+    job->log(JobWords::tr("dump core script error\n"));
     return false;
 }
 
@@ -183,18 +175,18 @@ bool runOperationSequence(HSQUIRRELVM engine, ScriptJob* job)
     if (SQ_FAILED(loadScript(engine, job->scriptPath()))) {
         // A top level stopped by a cancel is no broken script.
         if (!stoppedByCancel())
-            logLine(job, QT_TRANSLATE_NOOP("FamicomThread", "dump core script error\n"));
+            job->log(JobWords::tr("dump core script error\n"));
         return false;
     }
-    noteScriptLoaded();
+    job->scriptLoaded();
     const int32_t ramSize = job->prgSize();
     switch (job->operation()) {
     case Operation::ReadRam:
-        return phase(engine, job, QT_TRANSLATE_NOOP("FamicomThread", "Start read SRAM..."), "ram_dump", ramSize,
-                     ramSize, QT_TRANSLATE_NOOP("FamicomThread", "SRAM read finish."));
+        return phase(engine, job, JobWords::tr("Start read SRAM..."), "ram_dump", ramSize,
+                     ramSize, JobWords::tr("SRAM read finish."));
     case Operation::WriteRam:
-        return phase(engine, job, QT_TRANSLATE_NOOP("FamicomThread", "Start write SRAM..."), "ram_dump", ramSize,
-                     ramSize, QT_TRANSLATE_NOOP("FamicomThread", "SRAM write finish."));
+        return phase(engine, job, JobWords::tr("Start write SRAM..."), "ram_dump", ramSize,
+                     ramSize, JobWords::tr("SRAM write finish."));
     case Operation::DumpRom:
         return dumpRom(engine, job);
     case Operation::FlashRom:
@@ -234,7 +226,7 @@ EraseWait pollErased(ScriptJob* job, BusRead read, uint32_t address)
             return end(EraseWait::Cancelled);
         // A reader that has gone would be waited for in vain.
         if (!answered) {
-            logLine(job, QT_TRANSLATE_NOOP("FamicomThread", "The reader did not answer during the erase wait."));
+            job->log(JobWords::tr("The reader did not answer during the erase wait."));
             return end(EraseWait::ReadFailed);
         }
     }

@@ -1,12 +1,12 @@
 #include "script/script_job.h"
 
-#include <QCoreApplication>
+#include "script/job_words.h"
 
 namespace script {
 
 void ScriptJob::scriptStoppedOnCancel()
 {
-    log(QCoreApplication::translate("FamicomThread", "The job was cancelled; the script was stopped."));
+    log(JobWords::tr("The job was cancelled; the script was stopped."));
 }
 
 } // namespace script

@@ -31,9 +31,16 @@ public:
     virtual void log(const QString& line) = 0;
     virtual void setProgress(int ile, int max) = 0;
 
+    // The script has been compiled and its top level has run: a phase that ends before this
+    // failed to load its script. Only a job whose phase runs in a child of its own listens.
+    virtual void scriptLoaded() {}
+
     // The script did not end by itself after a cancel and was stopped. By default it logs so; a
     // job that says in its own words that it was cancelled says nothing here.
     virtual void scriptStoppedOnCancel();
 };
+
+// A job's script phase: what runs in the child (script_process.h).
+using ScriptPhase = bool (*)(ScriptJob* job);
 
 } // namespace script
