@@ -131,7 +131,8 @@ ROM_HEADER_ADDED = """\
 
 def parse_rom_line(line):
     """A romTable row from one data line (9 columns, or 10 with the source), checked as the build
-    checks it; raises ValueError saying what is wrong."""
+    checks it (src/formats/database_row.cpp; tests/tools/test_row_grammar.py holds the two to one
+    answer); raises ValueError saying what is wrong."""
     fields = line.rstrip("\r\n").split("\t")
     if len(fields) not in (9, 10):
         raise ValueError("expected 9 or 10 tab-separated fields, got %d" % len(fields))

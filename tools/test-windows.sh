@@ -82,7 +82,7 @@ run_tests() {
         failed="$failed $1"
     fi
 }
-for suite in platform_tests device_tests devsim_tests; do
+for suite in formats_tests platform_tests device_tests devsim_tests; do
     run_tests "$suite"
 done
 

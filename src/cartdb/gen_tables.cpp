@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "formats/database_row.h"
+
 namespace {
 
 struct Failure {
@@ -18,68 +20,17 @@ struct Failure {
     std::string what;
 };
 
-std::vector<std::string> splitTabs(const std::string& line)
-{
-    std::vector<std::string> fields;
-    std::string::size_type start = 0;
-    for (;;) {
-        const auto tab = line.find('\t', start);
-        fields.push_back(line.substr(start, tab == std::string::npos ? std::string::npos : tab - start));
-        if (tab == std::string::npos)
-            return fields;
-        start = tab + 1;
-    }
-}
-
-bool decodeUtf8(const std::string& s, std::vector<uint32_t>& out)
-{
-    for (std::size_t i = 0; i < s.size();) {
-        const auto b0 = static_cast<unsigned char>(s[i]);
-        uint32_t cp;
-        std::size_t extra;
-        if (b0 < 0x80) {
-            cp = b0;
-            extra = 0;
-        } else if ((b0 & 0xE0) == 0xC0) {
-            cp = b0 & 0x1F;
-            extra = 1;
-        } else if ((b0 & 0xF0) == 0xE0) {
-            cp = b0 & 0x0F;
-            extra = 2;
-        } else if ((b0 & 0xF8) == 0xF0) {
-            cp = b0 & 0x07;
-            extra = 3;
-        } else {
-            return false;
-        }
-        if (i + extra >= s.size())
-            return false;
-        for (std::size_t k = 1; k <= extra; ++k) {
-            const auto b = static_cast<unsigned char>(s[i + k]);
-            if ((b & 0xC0) != 0x80)
-                return false;
-            cp = (cp << 6) | (b & 0x3F);
-        }
-        static const uint32_t minimum[] = {0, 0x80, 0x800, 0x10000};
-        if (cp < minimum[extra] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
-            return false;
-        out.push_back(cp);
-        i += extra + 1;
-    }
-    return true;
-}
-
 // A char16_t literal. Non-ASCII goes out as universal character names so the generated file does
 // not depend on the compiler's source encoding; '?' is escaped so "??/" never forms a trigraph.
 std::string literal(const std::string& utf8, const std::string& where)
 {
-    std::vector<uint32_t> cps;
-    if (!decodeUtf8(utf8, cps))
+    std::u32string cps;
+    if (!decodeUtf8(utf8, &cps))
         throw Failure{where, "text is not valid UTF-8"};
     std::string out = "u\"";
     char buf[16];
-    for (uint32_t cp : cps) {
-        if (cp < 0x20 || cp == 0x7F || (cp >= 0x80 && cp < 0xA0))
+    for (char32_t cp : cps) {
+        if (controlCharacter(cp))
             throw Failure{where, "control character in a text field"};
         if (cp == '"' || cp == '\\' || cp == '?') {
             out += '\\';
@@ -99,27 +50,21 @@ std::string literal(const std::string& utf8, const std::string& where)
 
 std::string decimal(const std::string& field, const std::string& where)
 {
-    if (field.empty() || field.size() > 9)
+    int32_t value = 0;
+    if (!decimalField(field, &value))
         throw Failure{where, "expected a decimal number, got \"" + field + "\""};
-    for (char c : field)
-        if (c < '0' || c > '9')
-            throw Failure{where, "expected a decimal number, got \"" + field + "\""};
-    return std::to_string(std::stol(field));
+    return std::to_string(value);
 }
 
 std::string crc(const std::string& field, const std::string& where)
 {
-    if (field.size() != 8)
+    uint32_t value = 0;
+    if (!hexField(field, &value))
         throw Failure{where, "expected 8 hex digits, got \"" + field + "\""};
-    for (char c : field) {
-        const bool hex = (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f');
-        if (!hex)
-            throw Failure{where, "expected 8 hex digits, got \"" + field + "\""};
-    }
     return "0x" + field + "u";
 }
 
-// Calls row(fields, where) for each data line of a file.
+// Calls row(line, fields, where) for each data line of a file.
 template <typename Row>
 void readRows(const std::string& path, std::size_t columns, Row row)
 {
@@ -130,22 +75,22 @@ void readRows(const std::string& path, std::size_t columns, Row row)
     for (int number = 1; std::getline(in, line); ++number) {
         if (!line.empty() && line.back() == '\r')
             line.pop_back();
-        if (line.empty() || line[0] == '#')
+        if (!isRowLine(line))
             continue;
         const std::string where = path + ":" + std::to_string(number);
-        auto fields = splitTabs(line);
+        auto fields = splitRowFields(line);
         // A trailing column (the row's source) is allowed and not built in.
         if (fields.size() != columns && fields.size() != columns + 1)
             throw Failure{where, "expected " + std::to_string(columns) + " tab-separated fields, got "
                                      + std::to_string(fields.size())};
-        row(fields, where);
+        row(line, fields, where);
     }
 }
 
 std::string titleRows(const std::string& path, std::size_t& count)
 {
     std::ostringstream out;
-    readRows(path, 11, [&](const std::vector<std::string>& f, const std::string& w) {
+    readRows(path, kTitleColumns, [&](const std::string&, const std::vector<std::string>& f, const std::string& w) {
         out << "    {" << literal(f[0], w) << ", " << literal(f[1], w) << ", " << literal(f[2], w) << ", "
             << literal(f[3], w) << ", " << decimal(f[4], w) << ", " << crc(f[5], w) << ", "
             << decimal(f[6], w) << ", " << crc(f[7], w) << ", " << decimal(f[8], w) << ", "
@@ -155,13 +100,37 @@ std::string titleRows(const std::string& path, std::size_t& count)
     return out.str();
 }
 
+// Rom rows are read as the learned file's are, so a hand-added row the program would refuse to
+// learn stops the build too.
 std::string romRows(const std::string& path, std::size_t& count)
 {
     std::ostringstream out;
-    readRows(path, 9, [&](const std::vector<std::string>& f, const std::string& w) {
-        out << "    {" << literal(f[0], w) << ", " << decimal(f[1], w) << ", " << decimal(f[2], w) << ", "
-            << crc(f[3], w) << ", " << decimal(f[4], w) << ", " << crc(f[5], w) << ", " << decimal(f[6], w)
-            << ", " << crc(f[7], w) << ", " << decimal(f[8], w) << "},\n";
+    readRows(path, kRomColumns, [&](const std::string& line, const std::vector<std::string>& f, const std::string& w) {
+        RomRow row;
+        const RowCheck check = parseRomRow(line, &row);
+        switch (check.fault) {
+        case RowFault::None:
+            break;
+        case RowFault::NotUtf8:
+            throw Failure{w, "text is not valid UTF-8"};
+        case RowFault::FieldCount:
+            break; // readRows counted them
+        case RowFault::TitleEmpty:
+            throw Failure{w, "the title is empty"};
+        case RowFault::TitleControl:
+            throw Failure{w, "control character in a text field"};
+        case RowFault::NotDecimal:
+            throw Failure{w, std::string(kRomColumnNames[check.field]) + ": expected a decimal number, got \""
+                                 + f[check.field] + "\""};
+        case RowFault::NotHex:
+            throw Failure{w, std::string(kRomColumnNames[check.field]) + ": expected 8 hex digits, got \""
+                                 + f[check.field] + "\""};
+        case RowFault::OutOfRange:
+            throw Failure{w, std::string(kRomColumnNames[check.field]) + ": " + f[check.field] + " is out of range"};
+        }
+        out << "    {" << literal(f[0], w) << ", " << row.mirroring << ", " << row.batteryFlag << ", " << crc(f[3], w)
+            << ", " << row.prgSize << ", " << crc(f[5], w) << ", " << row.chrSize << ", " << crc(f[7], w) << ", "
+            << row.mapper << "},\n";
         ++count;
     });
     return out.str();

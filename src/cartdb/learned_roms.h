@@ -8,20 +8,7 @@
 #include <vector>
 
 #include "cartdb/game_database.h"
-
-// A romTable row that owns its title.
-struct RomRow {
-    std::u16string title;
-    int32_t mirroring = 0;
-    int32_t batteryFlag = 0;
-    uint32_t prgCrc32 = 0;
-    int32_t prgSize = 0;
-    uint32_t chrCrc32 = 0;
-    int32_t chrSize = 0;
-    uint32_t probeKey = 0;
-    int32_t mapper = 0;
-    std::string source; // where the row comes from; not searched
-};
+#include "formats/database_row.h"
 
 class LearnedRoms {
 public:

@@ -3,7 +3,7 @@
 #include <QTemporaryDir>
 
 #include "cli/commands.h"
-#include "jobs/ines_header.h"
+#include "formats/ines_header.h"
 #include "jobs/printable_path.h"
 #include "session/job_preparation.h"
 

@@ -2,7 +2,7 @@
 
 #include <QCoreApplication>
 
-#include "jobs/ines_header.h"
+#include "formats/ines_header.h"
 
 namespace cli {
 namespace {

@@ -8,6 +8,8 @@
 
 #include <QString>
 
+#include "formats/mirroring.h"
+
 enum class JobOperation : int32_t {
     DumpRom = 0,
     FlashRom = 1,
@@ -15,16 +17,7 @@ enum class JobOperation : int32_t {
     WriteRam = 3,
 };
 
-// The settings box's codes; 2 is not one of them.
-enum class MirroringMode : int32_t {
-    Vertical = 0,
-    Horizontal = 1,
-    Auto = 3,
-    FourScreen = 4,
-};
-
 constexpr int32_t code(JobOperation operation) { return static_cast<int32_t>(operation); }
-constexpr int32_t code(MirroringMode mode) { return static_cast<int32_t>(mode); }
 
 // What a finished job found out, for the step that ends it: a dump's CRC-32s, taken from the
 // buffer that was saved, so nobody reads the image back to learn them, and what a save looked like.

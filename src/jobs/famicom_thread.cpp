@@ -11,7 +11,7 @@
 #include "device/device_link.h"
 #include "device/file_io.h"
 #include "device/payload_cipher.h"
-#include "jobs/ines_header.h"
+#include "formats/ines_header.h"
 #include "jobs/job_files.h"
 #include "jobs/result_file.h"
 #include "jobs/thread_script_job.h"

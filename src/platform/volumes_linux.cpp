@@ -1,7 +1,6 @@
 #include "platform/volumes.h"
 
 #include <algorithm>
-#include <cctype>
 #include <climits>
 #include <cstdlib>
 #include <mutex>
@@ -12,6 +11,7 @@
 #include <unistd.h>
 
 #include "platform/local_volume.h"
+#include "platform/mount_table.h"
 
 namespace platform {
 namespace {
@@ -28,23 +28,6 @@ bool readWholeFile(const std::string& path, std::string* text)
         text->append(chunk, static_cast<size_t>(got));
     ::close(fd);
     return got == 0;
-}
-
-// mountinfo escapes blanks and backslashes in paths as octal (\040).
-std::string unescapeMountField(const std::string& field)
-{
-    std::string out;
-    for (size_t i = 0; i < field.size(); ++i) {
-        if (field[i] == '\\' && i + 3 < field.size() && std::isdigit(static_cast<unsigned char>(field[i + 1]))
-            && std::isdigit(static_cast<unsigned char>(field[i + 2]))
-            && std::isdigit(static_cast<unsigned char>(field[i + 3]))) {
-            out += static_cast<char>(std::strtol(field.substr(i + 1, 3).c_str(), nullptr, 8));
-            i += 3;
-        } else {
-            out += field[i];
-        }
-    }
-    return out;
 }
 
 bool isPseudoFileSystem(const std::string& type)

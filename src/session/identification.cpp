@@ -5,11 +5,9 @@
 #include "cartdb/crc32.h"
 #include "device/bus_operations.h"
 #include "device/device_link.h"
+#include "formats/probe.h"
 
 namespace {
-
-constexpr uint32_t kProbeAddress = 0xE000;
-constexpr uint32_t kProbeSize = 8192;
 
 bool sameText(const char16_t* text, const char16_t* expected)
 {

@@ -8,26 +8,17 @@
 #include "device/bus_operations.h"
 #include "device/device_link.h"
 #include "device/file_io.h"
+#include "formats/ines_header.h"
+#include "formats/probe.h"
 #include "jobs/cartridge_job.h"
-
-namespace {
-constexpr uint32_t kProbeAddress = 0xE000;
-constexpr uint32_t kProbeSize = 8192;
-constexpr int kHeaderSize = 16;
-} // namespace
-
-int32_t inesMapper(const uint8_t* header)
-{
-    return (header[7] & 0xF0) | (header[6] >> 4);
-}
 
 ImageCheck checkImageHeader(const QString& path, int32_t* mapper)
 {
-    uint8_t header[kHeaderSize] = {};
+    uint8_t header[kInesHeaderSize] = {};
     const QByteArray name = QFile::encodeName(path);
-    if (readFileAt(name.constData(), header, kHeaderSize, 0) < kHeaderSize)
+    if (readFileAt(name.constData(), header, kInesHeaderSize, 0) < kInesHeaderSize)
         return ImageCheck::TooShort;
-    if (header[0] != 'N' || header[1] != 'E' || header[2] != 'S' || header[3] != 0x1A)
+    if (!hasInesSignature(header, kInesHeaderSize))
         return ImageCheck::NotInes;
     *mapper = inesMapper(header);
     return ImageCheck::Accepted;

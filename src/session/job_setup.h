@@ -28,8 +28,6 @@ enum class ImageCheck {
 
 // Reads the first 16 bytes of an image to flash; on acceptance, mapper gets the iNES mapper number.
 ImageCheck checkImageHeader(const QString& path, int32_t* mapper);
-// The mapper number of an iNES header: the high nibble of byte 7 over the high nibble of byte 6.
-int32_t inesMapper(const uint8_t* header);
 
 // Makes sure the reader was initialised during this run (finding and initialising it only when
 // nothing has yet), holds it against other programs, then takes the CRC-32 of CPU $E000-$FFFF.

@@ -214,7 +214,7 @@ ImportResult importLearnedRows(const QByteArray& text)
         if (!isNew) {
             result.problems.push_back({parsed.lines[i],
                 QCoreApplication::translate("LearnedDatabase", "key %1 is already known as \"%2\"")
-                    .arg(QString::fromLatin1(hexKey(row.probeKey)), QString::fromUtf16(at->second))});
+                    .arg(QString::fromStdString(hexKey(row.probeKey)), QString::fromUtf16(at->second))});
             continue;
         }
         lines += formatRomRow(row);

@@ -3,43 +3,8 @@
 #include <unordered_set>
 
 #include <QCoreApplication>
-#include <QStringList>
 
 namespace {
-
-const char* const kColumns = "#columns: title\tmirroring\tbatteryFlag\tprgCrc32\tprgSize\tchrCrc32\tchrSize\tprobeKey\t"
-                             "mapper\tsource\n";
-
-bool controlCharacter(QChar c)
-{
-    const ushort u = c.unicode();
-    return u < 0x20 || u == 0x7F || (u >= 0x80 && u < 0xA0);
-}
-
-bool decimal(const QString& text, int32_t* value)
-{
-    if (text.isEmpty() || text.size() > 9)
-        return false;
-    for (QChar c : text)
-        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-            return false;
-    *value = text.toInt();
-    return true;
-}
-
-bool hexCrc(const QString& text, uint32_t* value)
-{
-    if (text.size() != 8)
-        return false;
-    bool ok = false;
-    *value = text.toUInt(&ok, 16);
-    return ok;
-}
-
-bool romSize(int32_t bytes)
-{
-    return bytes >= 0 && bytes % 8192 == 0 && bytes <= 8 * 1024 * 1024;
-}
 
 // A title row's CRCs and sizes, so that each line is checked against the title table in constant
 // time: a file of a million rows must not take a million scans of the table.
@@ -81,74 +46,37 @@ QString parseLine(const QByteArray& bytes, const KnownDumps& known, RomRow* row)
     if (bytes.size() > kLongestRowLine)
         return QCoreApplication::translate("LearnedDatabase", "the line is longer than %1 bytes")
             .arg(kLongestRowLine);
-    const QString line = QString::fromUtf8(bytes);
-    if (line.toUtf8() != bytes)
+    const std::string line = bytes.toStdString();
+    const RowCheck check = parseRomRow(line, row);
+    const auto field = [&] { return QString::fromStdString(splitRowFields(line)[check.field]); };
+    const QLatin1String name(kRomColumnNames[check.field]);
+    switch (check.fault) {
+    case RowFault::None:
+        break;
+    case RowFault::NotUtf8:
         return QCoreApplication::translate("LearnedDatabase", "the line is not valid UTF-8");
-    const QStringList f = line.split(QLatin1Char('\t'));
-    if (f.size() != 9 && f.size() != 10)
+    case RowFault::FieldCount:
         return QCoreApplication::translate("LearnedDatabase", "expected 9 or 10 tab-separated fields, found %1")
-            .arg(f.size());
-    if (f[0].trimmed().isEmpty())
+            .arg(check.fieldCount);
+    case RowFault::TitleEmpty:
         return QCoreApplication::translate("LearnedDatabase", "the title is empty");
-    for (QChar c : f[0])
-        if (controlCharacter(c))
-            return QCoreApplication::translate("LearnedDatabase", "the title holds a control character");
-    static const char* const names[]
-        = {"title", "mirroring", "batteryFlag", "prgCrc32", "prgSize", "chrCrc32", "chrSize", "probeKey", "mapper"};
-    auto badNumber = [&](int i) {
-        return QCoreApplication::translate("LearnedDatabase", "%1 is not a decimal number: \"%2\"")
-            .arg(QLatin1String(names[i]), f[i]);
-    };
-    auto badCrc = [&](int i) {
-        return QCoreApplication::translate("LearnedDatabase", "%1 is not 8 hex digits: \"%2\"")
-            .arg(QLatin1String(names[i]), f[i]);
-    };
-    auto outOfRange = [&](int i) {
-        return QCoreApplication::translate("LearnedDatabase", "%1 is out of range: %2")
-            .arg(QLatin1String(names[i]), f[i]);
-    };
-    row->title = f[0].toStdU16String();
-    if (!decimal(f[1], &row->mirroring))
-        return badNumber(1);
-    if (row->mirroring != 0 && row->mirroring != 1 && row->mirroring != 4)
-        return outOfRange(1);
-    if (!decimal(f[2], &row->batteryFlag))
-        return badNumber(2);
-    if (row->batteryFlag > 1)
-        return outOfRange(2);
-    if (!hexCrc(f[3], &row->prgCrc32))
-        return badCrc(3);
-    if (!decimal(f[4], &row->prgSize))
-        return badNumber(4);
-    if (row->prgSize == 0 || !romSize(row->prgSize))
-        return outOfRange(4);
-    if (!hexCrc(f[5], &row->chrCrc32))
-        return badCrc(5);
-    if (!decimal(f[6], &row->chrSize))
-        return badNumber(6);
-    if (!romSize(row->chrSize) || (row->chrSize == 0) != (row->chrCrc32 == 0))
-        return outOfRange(6);
-    if (!hexCrc(f[7], &row->probeKey))
-        return badCrc(7);
-    if (!decimal(f[8], &row->mapper))
-        return badNumber(8);
-    if (row->mapper > 255)
-        return outOfRange(8);
-    row->source = f.size() == 10 ? f[9].toStdString() : std::string();
-
+    case RowFault::TitleControl:
+        return QCoreApplication::translate("LearnedDatabase", "the title holds a control character");
+    case RowFault::NotDecimal:
+        return QCoreApplication::translate("LearnedDatabase", "%1 is not a decimal number: \"%2\"").arg(name, field());
+    case RowFault::NotHex:
+        return QCoreApplication::translate("LearnedDatabase", "%1 is not 8 hex digits: \"%2\"").arg(name, field());
+    case RowFault::OutOfRange:
+        return QCoreApplication::translate("LearnedDatabase", "%1 is out of range: %2").arg(name, field());
+    }
     if (known.count({row->prgCrc32, row->chrCrc32, row->prgSize, row->chrSize}))
         return QString();
     return QCoreApplication::translate(
         "LearnedDatabase", "no known good dump has PRG CRC %1 and CHR CRC %2 with these sizes")
-        .arg(f[3].toUpper(), f[5].toUpper());
+        .arg(QString::fromStdString(hexKey(row->prgCrc32)), QString::fromStdString(hexKey(row->chrCrc32)));
 }
 
 } // namespace
-
-QByteArray hexKey(uint32_t value)
-{
-    return QByteArray::number(value, 16).rightJustified(8, '0').toUpper();
-}
 
 ParsedRows parseRomRows(const QByteArray& text, const GameTables& tables)
 {
@@ -164,7 +92,7 @@ ParsedRows parseRomRows(const QByteArray& text, const GameTables& tables)
         start = end + 1;
         if (line.endsWith('\r'))
             line.chop(1);
-        if (line.trimmed().isEmpty() || line.startsWith('#'))
+        if (!isRowLine(line.toStdString()))
             continue;
         RomRow row;
         const QString reason = parseLine(line, known, &row);
@@ -180,15 +108,12 @@ ParsedRows parseRomRows(const QByteArray& text, const GameTables& tables)
 
 QByteArray formatRomRow(const RomRow& r)
 {
-    return QString::fromStdU16String(r.title).toUtf8() + '\t' + QByteArray::number(r.mirroring) + '\t'
-        + QByteArray::number(r.batteryFlag) + '\t' + hexKey(r.prgCrc32) + '\t' + QByteArray::number(r.prgSize) + '\t'
-        + hexKey(r.chrCrc32) + '\t' + QByteArray::number(r.chrSize) + '\t' + hexKey(r.probeKey) + '\t'
-        + QByteArray::number(r.mapper) + '\t' + QByteArray::fromStdString(r.source) + '\n';
+    return QByteArray::fromStdString(romRowLine(r));
 }
 
 QByteArray formatRomRows(const std::vector<RomRow>& rows, const char* headerComment)
 {
-    QByteArray text = QByteArray(headerComment) + kColumns;
+    QByteArray text = QByteArray(headerComment) + kRomColumnsLine;
     for (const RomRow& r : rows)
         text += formatRomRow(r);
     return text;

@@ -8,6 +8,7 @@
 #include <QString>
 
 #include "cartdb/learned_roms.h"
+#include "formats/database_row.h"
 
 // A line longer than this is no row: no title comes near it, and a huge one would only slow every
 // program that loads the file.
@@ -32,5 +33,3 @@ ParsedRows parseRomRows(const QByteArray& text, const GameTables& tables);
 QByteArray formatRomRow(const RomRow& row);
 // The header comment, the column line and one line a row.
 QByteArray formatRomRows(const std::vector<RomRow>& rows, const char* headerComment);
-// The key as the format writes it: eight upper-case hex digits.
-QByteArray hexKey(uint32_t value);

@@ -14,18 +14,18 @@
 #include "devsim/board_factory.h"
 #include "devsim/flash_nrom.h"
 #include "devsim/unrom512.h"
-#include "jobs/cartridge_job.h"
-#include "jobs/ines_header.h"
+#include "formats/ines_header.h"
+#include "formats/mirroring.h"
 
 namespace vreader {
 namespace {
 
-constexpr size_t kHeaderSize = kInesHeaderSize;
-constexpr uint32_t kRamUnit = 8192;
-// Larger than any iNES image (header, trainer, 255 x 16 KB PRG, 255 x 8 KB CHR) and than any
-// cartridge's save RAM; anything bigger is not what the option asks for.
-constexpr off_t kLargestImage = 8 << 20;
-constexpr off_t kLargestSave = 1 << 20;
+constexpr uint32_t kRamUnit = kInesRamUnit;
+// Generous bounds, not those a job checks: larger than any iNES image (header, trainer, 255 x 16 KB
+// PRG, 255 x 8 KB CHR) and than any cartridge's save RAM; anything bigger is not what --image or
+// --sav asks for.
+constexpr off_t kLargestMountedImage = 8 << 20;
+constexpr off_t kLargestMountedSave = 1 << 20;
 
 std::string kindOf(mode_t mode)
 {
@@ -139,27 +139,28 @@ bool loadCartridge(const CartridgeOptions& options, Cartridge* cartridge, std::s
     devsim::Cartridge rom;
     int mapper = options.mapper;
     if (!options.image.empty()) {
-        if (!readFile(options.image, kLargestImage, &image, error))
+        if (!readFile(options.image, kLargestMountedImage, &image, error))
             return false;
-        if (image.size() < kHeaderSize || image[0] != 'N' || image[1] != 'E' || image[2] != 'S' || image[3] != 0x1A) {
+        if (!hasInesSignature(image.data(), image.size())) {
             *error = options.image + " is not an iNES image";
             return false;
         }
-        const size_t prgSize = size_t{image[4]} * kPrgUnit;
-        const size_t chrSize = size_t{image[5]} * kChrUnit;
-        const size_t trainer = (image[6] & 0x04) ? 512 : 0;
-        if (prgSize == 0 || image.size() < kHeaderSize + trainer + prgSize + chrSize) {
+        const ImageSizes sizes = imageSizes(image.data());
+        const size_t prgSize = static_cast<size_t>(sizes.prgSize);
+        const size_t chrSize = static_cast<size_t>(sizes.chrSize);
+        const size_t trainer = static_cast<size_t>(inesTrainerSize(image.data()));
+        if (prgSize == 0 || image.size() < kInesHeaderSize + trainer + prgSize + chrSize) {
             *error = options.image + " is shorter than its header says";
             return false;
         }
         if (mapper < 0)
-            mapper = (image[7] & 0xF0) | (image[6] >> 4);
-        const uint8_t* data = image.data() + kHeaderSize + trainer;
+            mapper = inesMapper(image.data());
+        const uint8_t* data = image.data() + kInesHeaderSize + trainer;
         rom.prg.assign(data, data + prgSize);
         rom.chr.assign(data + prgSize, data + prgSize + chrSize);
-        rom.battery = (image[6] & 0x02) != 0;
+        rom.battery = inesBattery(image.data());
         if (rom.battery)
-            rom.workRamSize = kRamUnit * std::max<size_t>(1, image[8]);
+            rom.workRamSize = static_cast<size_t>(inesSaveRamSize(image.data()));
     } else if (!options.flash) {
         *error = "an image is needed unless the cartridge is a flash cartridge";
         return false;
@@ -169,7 +170,7 @@ bool loadCartridge(const CartridgeOptions& options, Cartridge* cartridge, std::s
 
     std::vector<uint8_t> save;
     if (!options.save.empty()) {
-        if (!readFile(options.save, kLargestSave, &save, error))
+        if (!readFile(options.save, kLargestMountedSave, &save, error))
             return false;
         rom.battery = true;
         const size_t wanted = (save.size() + kRamUnit - 1) / kRamUnit * kRamUnit;

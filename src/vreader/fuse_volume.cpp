@@ -27,6 +27,7 @@
 
 #include "device/command_sector.h"
 #include "device/device_link.h"
+#include "platform/mount_table.h"
 
 namespace vreader {
 
@@ -281,22 +282,6 @@ int onStatfs(const char*, struct statvfs* st)
     return 0;
 }
 
-// A path as the mount table writes it: space, tab, newline and backslash as octal escapes.
-std::string mountTablePath(const std::string& field)
-{
-    std::string path;
-    auto octal = [&](size_t at) { return field[at] >= '0' && field[at] <= '7'; };
-    for (size_t i = 0; i < field.size(); ++i) {
-        if (field[i] == '\\' && i + 3 < field.size() && octal(i + 1) && octal(i + 2) && octal(i + 3)) {
-            path += static_cast<char>((field[i + 1] - '0') * 64 + (field[i + 2] - '0') * 8 + (field[i + 3] - '0'));
-            i += 3;
-        } else {
-            path += field[i];
-        }
-    }
-    return path;
-}
-
 // The device ("major:minor") of the topmost mount at an absolute path; empty when none.
 std::string mountedDevice(const std::string& path)
 {
@@ -306,7 +291,7 @@ std::string mountedDevice(const std::string& path)
     while (std::getline(in, line)) {
         std::istringstream fields(line);
         std::string id, parent, dev, root, point;
-        if (fields >> id >> parent >> dev >> root >> point && mountTablePath(point) == path)
+        if (fields >> id >> parent >> dev >> root >> point && platform::unescapeMountField(point) == path)
             device = dev;
     }
     return device;

@@ -9,7 +9,7 @@
 #include "devsim/virtual_reader.h"
 #include "fuzz_support.h"
 #include "jobs/famicom_thread.h"
-#include "jobs/ines_header.h"
+#include "formats/ines_header.h"
 #include "vreader/cartridge_setup.h"
 
 namespace {

@@ -8,7 +8,7 @@
 
 #include "cartdb/game_database.h"
 #include "device/command_sector.h"
-#include "jobs/ines_header.h"
+#include "formats/ines_header.h"
 
 namespace {
 

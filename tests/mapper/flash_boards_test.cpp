@@ -5,7 +5,7 @@
 #include "devsim/board_factory.h"
 #include "devsim/flash_nrom.h"
 #include "devsim/unrom512.h"
-#include "jobs/ines_header.h"
+#include "formats/ines_header.h"
 #include "support/job_fixture.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <QString>
 
 #include "devsim/board_factory.h"
-#include "jobs/ines_header.h"
+#include "formats/ines_header.h"
 #include "support/job_fixture.h"
 
 namespace {

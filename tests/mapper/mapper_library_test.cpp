@@ -10,7 +10,7 @@
 
 #include "board_table.h"
 #include "devsim/board_factory.h"
-#include "jobs/ines_header.h"
+#include "formats/ines_header.h"
 #include "support/job_fixture.h"
 
 namespace {

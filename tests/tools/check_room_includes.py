@@ -12,6 +12,7 @@ import sys
 
 # Lowest first. Rooms on one level (the programs) may not include each other either.
 LEVELS = [
+    {"formats"},
     {"platform"},
     {"cartdb"},
     {"device"},

@@ -1,6 +1,8 @@
-#include "jobs/ines_header.h"
+#include "formats/ines_header.h"
 
-#include "jobs/cartridge_job.h"
+#include <algorithm>
+
+#include "formats/mirroring.h"
 
 std::array<uint8_t, kInesHeaderSize> buildInesHeader(int32_t prgSize, int32_t chrSize, int32_t mapper,
                                                      int32_t mirroring, int32_t ramSize)
@@ -23,6 +25,17 @@ std::array<uint8_t, kInesHeaderSize> buildInesHeader(int32_t prgSize, int32_t ch
     return header;
 }
 
+bool hasInesSignature(const uint8_t* bytes, size_t length)
+{
+    return bytes && length >= kInesHeaderSize && bytes[0] == 'N' && bytes[1] == 'E' && bytes[2] == 'S'
+           && bytes[3] == 0x1A;
+}
+
+int32_t inesMapper(const uint8_t* header)
+{
+    return (header[7] & 0xF0) | (header[6] >> 4);
+}
+
 ImageSizes imageSizes(const uint8_t* header)
 {
     return {header[4] * kPrgUnit, header[5] * kChrUnit};
@@ -34,4 +47,19 @@ bool imageFits(const uint8_t* image, int64_t length)
         return false;
     const ImageSizes sizes = imageSizes(image);
     return kInesHeaderSize + static_cast<int64_t>(sizes.prgSize) + sizes.chrSize <= length;
+}
+
+bool inesBattery(const uint8_t* header)
+{
+    return (header[6] & 0x02) != 0;
+}
+
+int32_t inesTrainerSize(const uint8_t* header)
+{
+    return (header[6] & 0x04) ? kInesTrainerSize : 0;
+}
+
+int32_t inesSaveRamSize(const uint8_t* header)
+{
+    return kInesRamUnit * std::max<int32_t>(1, header[8]);
 }

@@ -1,7 +1,9 @@
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
-#include "jobs/cartridge_job.h"
-#include "jobs/ines_header.h"
+#include "formats/ines_header.h"
+#include "formats/mirroring.h"
 
 namespace {
 
@@ -40,6 +42,29 @@ TEST(InesHeader, SizesAndFitOfAnImage)
     header[5] = 0xFF;
     EXPECT_EQ(imageSizes(header).prgSize, 255 * 16384);
     EXPECT_FALSE(imageFits(header, 16 + 32768 + 8192));
+}
+
+TEST(InesHeader, ReadsWhatTheCartridgeIs)
+{
+    // Mapper 69 with a battery, a trainer and 2 units of save RAM.
+    const uint8_t header[16] = {'N', 'E', 'S', 0x1A, 2, 0, 0x56, 0x40, 2};
+    EXPECT_TRUE(hasInesSignature(header, 16));
+    EXPECT_FALSE(hasInesSignature(header, 15));
+    EXPECT_FALSE(hasInesSignature(nullptr, 16));
+    const uint8_t wrong[16] = {'N', 'E', 'S', 0x1B};
+    EXPECT_FALSE(hasInesSignature(wrong, 16));
+    EXPECT_EQ(inesMapper(header), 69);
+    EXPECT_TRUE(inesBattery(header));
+    EXPECT_EQ(inesTrainerSize(header), 512);
+    EXPECT_EQ(inesSaveRamSize(header), 16384);
+
+    // What the builder writes reads back.
+    const auto built = buildInesHeader(4 * kPrgUnit, 0, 210, code(MirroringMode::Horizontal), 0);
+    EXPECT_TRUE(hasInesSignature(built.data(), built.size()));
+    EXPECT_EQ(inesMapper(built.data()), 210);
+    EXPECT_FALSE(inesBattery(built.data()));
+    EXPECT_EQ(inesTrainerSize(built.data()), 0);
+    EXPECT_EQ(inesSaveRamSize(built.data()), 8192);  // byte 8 left 0 still means one unit
 }
 
 } // namespace

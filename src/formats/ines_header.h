@@ -1,0 +1,41 @@
+// The 16-byte iNES header: built after a dump and by the virtual reader, read before a flash and
+// when the virtual reader loads an image.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+
+constexpr int kInesHeaderSize = 16;
+constexpr int kInesTrainerSize = 512;
+constexpr int kPrgUnit = 16384;
+constexpr int kChrUnit = 8192;
+// Byte 8 counts the save RAM in these.
+constexpr int kInesRamUnit = 8192;
+
+// mirroring is a MirroringMode code; ramSize only matters as zero or not (the battery flag).
+std::array<uint8_t, kInesHeaderSize> buildInesHeader(int32_t prgSize, int32_t chrSize, int32_t mapper,
+                                                     int32_t mirroring, int32_t ramSize);
+
+// Whether length bytes start with a header: 16 bytes or more beginning with "NES" 0x1A.
+bool hasInesSignature(const uint8_t* bytes, size_t length);
+
+// The mapper number of a header: the high nibble of byte 7 over the high nibble of byte 6.
+int32_t inesMapper(const uint8_t* header);
+
+// Sizes the header of an image gives, in bytes.
+struct ImageSizes {
+    int32_t prgSize = 0;
+    int32_t chrSize = 0;
+};
+ImageSizes imageSizes(const uint8_t* header);
+
+// Whether an image of length bytes holds a header and every byte its sizes announce.
+bool imageFits(const uint8_t* image, int64_t length);
+
+// The rest of what a header says about the cartridge.
+bool inesBattery(const uint8_t* header);
+// 512 when a trainer sits between the header and PRG, else 0.
+int32_t inesTrainerSize(const uint8_t* header);
+// The save RAM byte 8 announces, in bytes; a header that leaves it 0 means one unit.
+int32_t inesSaveRamSize(const uint8_t* header);
