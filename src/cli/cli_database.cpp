@@ -32,8 +32,8 @@ QString hex8(uint32_t value)
 QString reach()
 {
     return QCoreApplication::translate("CliDatabase", "Info can reach %1 of the %2 titles in the title table.")
-        .arg(reachableTitleCount(builtInTables()))
-        .arg(builtInTables().titleCount);
+        .arg(reachableTitleCount(knownTables()))
+        .arg(knownTables().titleCount);
 }
 
 int list()

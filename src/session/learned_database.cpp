@@ -40,7 +40,7 @@ bool readLearnedFile(const QString& path, QByteArray* text, QString* error)
 // Checked against the built-in tables alone, so that rows are taken in file order.
 ParsedRows parseLearned(const QByteArray& text)
 {
-    GameTables builtIn = builtInTables();
+    GameTables builtIn = knownTables();
     builtIn.learned = nullptr;
     builtIn.learnedCount = 0;
     return parseRomRows(text, builtIn);
@@ -168,7 +168,7 @@ LearnOutcome learnRow(const RomRow& row, QString* error)
     Update update;
     if (!beginUpdate(&update, error))
         return LearnOutcome::Failed;
-    if (findProbeKey(row.probeKey, builtInTables()))
+    if (findProbeKey(row.probeKey, knownTables()))
         return LearnOutcome::KeyKnown;
     if (!writeWhole(update.path, withLines(update.text, formatRomRow(row)), error))
         return LearnOutcome::Failed;
@@ -197,7 +197,7 @@ ImportResult importLearnedRows(const QByteArray& text)
         result.written = false;
         return result;
     }
-    ParsedRows parsed = parseRomRows(text, builtInTables());
+    ParsedRows parsed = parseRomRows(text, knownTables());
     result.problems = std::move(parsed.problems);
     // Every key "Info" knows, built-in first, with the title that has it: one look-up a row.
     std::unordered_map<uint32_t, const char16_t*> known;
