@@ -12,7 +12,7 @@
 #include "cli/two_pass_dump.h"
 #include "jobs/famicom_thread.h"
 #include "session/identification.h"
-#include "session/job_setup.h"
+#include "session/job_settings.h"
 
 namespace cli {
 
