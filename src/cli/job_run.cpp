@@ -137,8 +137,8 @@ int JobRun::runJob(bool announce)
         progress.finish();
         say(line);
     });
-    QObject::connect(&worker_, &FamicomThread::set_progress, &loop, [this, &progress](int ile, int max) {
-        progress.update(passes_.done(ile, max), passes_.total(max));
+    QObject::connect(&worker_, &FamicomThread::set_progress, &loop, [this, &progress](int value, int max) {
+        progress.update(passes_.done(value, max), passes_.total(max));
     });
     QObject::connect(&worker_, &FamicomThread::error, &loop, [&](int err) {
         result = err;

@@ -32,7 +32,7 @@ int32_t& ThreadScriptJob::position() { return thread_.position; }
 int32_t& ThreadScriptJob::chrOffset() { return thread_.chrOffset; }
 
 void ThreadScriptJob::log(const QString& line) { emit thread_.log(line); }
-void ThreadScriptJob::setProgress(int ile, int max) { emit thread_.set_progress(ile, max); }
+void ThreadScriptJob::setProgress(int value, int max) { emit thread_.set_progress(value, max); }
 
 SaveRamReadBack::SaveRamReadBack(FamicomThread& thread, int32_t size)
     : thread_(thread), bytes_(new (std::nothrow) uint8_t[static_cast<size_t>(size)]()), length_(size)
@@ -48,4 +48,4 @@ bool SaveRamReadBack::cancelRequested() const
 }
 
 void SaveRamReadBack::log(const QString& line) { emit thread_.log(line); }
-void SaveRamReadBack::setProgress(int ile, int max) { emit thread_.set_progress(ile, max); }
+void SaveRamReadBack::setProgress(int value, int max) { emit thread_.set_progress(value, max); }
