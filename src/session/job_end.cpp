@@ -4,6 +4,7 @@
 
 #include "jobs/cartridge_job.h"
 #include "session/identification.h"
+#include "session/text_contexts.h"
 
 namespace {
 
@@ -67,7 +68,7 @@ JobEnd endJob(const CartridgeJob& job, int err)
     } else if (seen.outcome != IdentifyOutcome::Known) {
         end.learnTried = true;
         end.learned = LearnOutcome::Failed;
-        end.learnError = QCoreApplication::translate("DumpCheck", "the cartridge could not be read as Info reads it");
+        end.learnError = DumpCheckTexts::tr("the cartridge could not be read as Info reads it");
     }
     return end;
 }

@@ -5,6 +5,8 @@
 #include <QCoreApplication>
 #include <QStringList>
 
+#include "session/text_contexts.h"
+
 namespace {
 
 const char* const kColumns = "#columns: title\tmirroring\tbatteryFlag\tprgCrc32\tprgSize\tchrCrc32\tchrSize\tprobeKey\t"
@@ -79,32 +81,32 @@ KnownDumps knownDumps(const GameTables& tables)
 QString parseLine(const QByteArray& bytes, const KnownDumps& known, RomRow* row)
 {
     if (bytes.size() > kLongestRowLine)
-        return QCoreApplication::translate("LearnedDatabase", "the line is longer than %1 bytes")
+        return LearnedDatabaseTexts::tr("the line is longer than %1 bytes")
             .arg(kLongestRowLine);
     const QString line = QString::fromUtf8(bytes);
     if (line.toUtf8() != bytes)
-        return QCoreApplication::translate("LearnedDatabase", "the line is not valid UTF-8");
+        return LearnedDatabaseTexts::tr("the line is not valid UTF-8");
     const QStringList f = line.split(QLatin1Char('\t'));
     if (f.size() != 9 && f.size() != 10)
-        return QCoreApplication::translate("LearnedDatabase", "expected 9 or 10 tab-separated fields, found %1")
+        return LearnedDatabaseTexts::tr("expected 9 or 10 tab-separated fields, found %1")
             .arg(f.size());
     if (f[0].trimmed().isEmpty())
-        return QCoreApplication::translate("LearnedDatabase", "the title is empty");
+        return LearnedDatabaseTexts::tr("the title is empty");
     for (QChar c : f[0])
         if (controlCharacter(c))
-            return QCoreApplication::translate("LearnedDatabase", "the title holds a control character");
+            return LearnedDatabaseTexts::tr("the title holds a control character");
     static const char* const names[]
         = {"title", "mirroring", "batteryFlag", "prgCrc32", "prgSize", "chrCrc32", "chrSize", "probeKey", "mapper"};
     auto badNumber = [&](int i) {
-        return QCoreApplication::translate("LearnedDatabase", "%1 is not a decimal number: \"%2\"")
+        return LearnedDatabaseTexts::tr("%1 is not a decimal number: \"%2\"")
             .arg(QLatin1String(names[i]), f[i]);
     };
     auto badCrc = [&](int i) {
-        return QCoreApplication::translate("LearnedDatabase", "%1 is not 8 hex digits: \"%2\"")
+        return LearnedDatabaseTexts::tr("%1 is not 8 hex digits: \"%2\"")
             .arg(QLatin1String(names[i]), f[i]);
     };
     auto outOfRange = [&](int i) {
-        return QCoreApplication::translate("LearnedDatabase", "%1 is out of range: %2")
+        return LearnedDatabaseTexts::tr("%1 is out of range: %2")
             .arg(QLatin1String(names[i]), f[i]);
     };
     row->title = f[0].toStdU16String();
@@ -138,8 +140,7 @@ QString parseLine(const QByteArray& bytes, const KnownDumps& known, RomRow* row)
 
     if (known.count({row->prgCrc32, row->chrCrc32, row->prgSize, row->chrSize}))
         return QString();
-    return QCoreApplication::translate(
-        "LearnedDatabase", "no known good dump has PRG CRC %1 and CHR CRC %2 with these sizes")
+    return LearnedDatabaseTexts::tr("no known good dump has PRG CRC %1 and CHR CRC %2 with these sizes")
         .arg(f[3].toUpper(), f[5].toUpper());
 }
 
