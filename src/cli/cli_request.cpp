@@ -2,30 +2,128 @@
 
 #include <QCommandLineParser>
 
-#include "cli/cli_database.h"
+#include "cli/command_table.h"
+#include "cli/text_contexts.h"
 #include "session/settings_tables.h"
 
 namespace cli {
 namespace {
 
-struct Named {
-    const char* name;
-    Command command;
-    bool takesFile;
-};
-
-constexpr Named kCommands[] = {
-    {"drives", Command::Drives, false}, {"info", Command::Info, false},          {"dump", Command::Dump, true},
-    {"read-ram", Command::ReadRam, true}, {"write-ram", Command::WriteRam, true}, {"flash", Command::Flash, true},
-};
 
 QString mirroringChoices()
 {
     QStringList texts;
     for (const SettingsEntry& row : MirTypes)
         texts << QLatin1String(row.text);
-    const QString last = texts.takeLast();
-    return texts.join(QStringLiteral(", ")) + QStringLiteral(" or ") + last;
+    return choiceList(texts);
+}
+
+// An option's description, after the commands that take it when not every one does.
+QString forCommands(unsigned options, const QString& description)
+{
+    return CommandLineTexts::tr("%1: %2").arg(CommandTable::names(options), description);
+}
+
+struct Options {
+    QCommandLineOption mapper{QStringLiteral("mapper"),
+                              CommandLineTexts::tr("iNES mapper number, 0 to %1.").arg(kLastMapper),
+                              QStringLiteral("N")};
+    QCommandLineOption mirroring{QStringLiteral("mirroring"), mirroringChoices() + QLatin1Char('.'),
+                                 QStringLiteral("MODE")};
+    QCommandLineOption prg{QStringLiteral("prg"),
+                           CommandLineTexts::tr("PRG size in KB: %1.").arg(sizeChoicesKb(PrgSizes)),
+                           QStringLiteral("KB")};
+    QCommandLineOption chr{QStringLiteral("chr"),
+                           CommandLineTexts::tr("CHR size in KB: %1 (0 for CHR RAM).").arg(sizeChoicesKb(ChrSizes)),
+                           QStringLiteral("KB")};
+    QCommandLineOption ram{QStringLiteral("ram"),
+                           CommandLineTexts::tr("Save RAM size in KB: %1.").arg(sizeChoicesKb(RamSizes)),
+                           QStringLiteral("KB")};
+    QCommandLineOption oldAdapter{QStringLiteral("old-adapter"),
+                                  CommandLineTexts::tr("Enable old NES adapter support.")};
+    QCommandLineOption verify{
+        QStringLiteral("verify"),
+        forCommands(kVerifyOption, CommandLineTexts::tr("dump the cartridge afterwards and compare it with FILE."))};
+    QCommandLineOption force{
+        QStringLiteral("force"),
+        forCommands(kForceOption, CommandLineTexts::tr("write even when the save RAM reads the way a cartridge "
+                                                       "without one does."))};
+    QCommandLineOption passes{
+        QStringLiteral("passes"),
+        forCommands(kPassesOption, CommandLineTexts::tr("read the cartridge N times (1 or 2); reads that differ "
+                                                        "fail the dump.")),
+        QStringLiteral("N")};
+    QCommandLineOption driveRoot{QStringLiteral("drive-root"),
+                                 CommandLineTexts::tr("Use DIR as the reader's drive instead of looking for it."),
+                                 QStringLiteral("DIR")};
+    QCommandLineOption scripts{
+        QStringLiteral("scripts"),
+        CommandLineTexts::tr("The mapper script folder (default: \"mapper\" beside the program)."),
+        QStringLiteral("DIR")};
+
+    // The options of each group beyond the global ones, which every command takes.
+    std::vector<std::pair<unsigned, const QCommandLineOption*>> groups() const
+    {
+        return {{kSettingsOptions, &mapper}, {kSettingsOptions, &mirroring}, {kSettingsOptions, &prg},
+                {kSettingsOptions, &chr},    {kSettingsOptions, &ram},       {kSettingsOptions, &oldAdapter},
+                {kVerifyOption, &verify},    {kForceOption, &force},         {kPassesOption, &passes}};
+    }
+};
+
+QString helpDescription()
+{
+    return CommandLineTexts::tr("Dumps, flashes and backs up Famicom/NES cartridges through the USB reader.")
+        + QStringLiteral("\n\n") + CommandLineTexts::tr("Commands:") + QLatin1Char('\n') + CommandTable::help()
+        + QLatin1Char('\n')
+        + CommandLineTexts::tr("Every command takes --drive-root and --scripts, also one that has no use for them,\n"
+                               "so that one alias serves them all.")
+        + QLatin1Char('\n')
+        + CommandLineTexts::tr("Exit status: 0 success, 1 the job failed, 2 usage error, 3 no reader found.");
+}
+
+// The options of the settings box, into request; false, with message, on a value out of its table.
+bool takeSettings(const QCommandLineParser& parser, const Options& o, Request* r, QString* message)
+{
+    if (parser.isSet(o.mapper)) {
+        bool ok = false;
+        const int value = parser.value(o.mapper).toInt(&ok);
+        if (!ok || value < 0 || value > kLastMapper) {
+            *message = CommandLineTexts::tr("--mapper wants a number from 0 to %1").arg(kLastMapper);
+            return false;
+        }
+        r->mapper = value;
+    }
+    int32_t value = 0;
+    if (parser.isSet(o.mirroring)) {
+        if (!parseMirroring(parser.value(o.mirroring), &value)) {
+            *message = CommandLineTexts::tr("--mirroring wants %1").arg(mirroringChoices());
+            return false;
+        }
+        r->mirroring = value;
+    }
+    if (parser.isSet(o.prg)) {
+        if (!parseSizeKb(parser.value(o.prg), PrgSizes, &value)) {
+            *message = CommandLineTexts::tr("--prg wants %1 (KB)").arg(sizeChoicesKb(PrgSizes));
+            return false;
+        }
+        r->prgSize = value;
+    }
+    if (parser.isSet(o.chr)) {
+        if (!parseSizeKb(parser.value(o.chr), ChrSizes, &value)) {
+            *message = CommandLineTexts::tr("--chr wants %1 (KB)").arg(sizeChoicesKb(ChrSizes));
+            return false;
+        }
+        r->chrSize = value;
+    }
+    if (parser.isSet(o.ram)) {
+        if (!parseSizeKb(parser.value(o.ram), RamSizes, &value)) {
+            *message = CommandLineTexts::tr("--ram wants %1 (KB)").arg(sizeChoicesKb(RamSizes));
+            return false;
+        }
+        r->ramSize = value;
+    }
+    r->oldAdapter = parser.isSet(o.oldAdapter);
+    return true;
 }
 
 } // namespace
@@ -33,59 +131,14 @@ QString mirroringChoices()
 ParseResult parseRequest(const QStringList& arguments, Request* request, QString* message)
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral(
-        "Dumps, flashes and backs up Famicom/NES cartridges through the USB reader.\n\n"
-        "Commands:\n"
-        "  drives           the mounted removable drives and whether the reader answers on one\n"
-        "  info             identify the cartridge\n"
-        "  dump FILE        dump the cartridge into an iNES image (sizes from the database\n"
-        "                   unless --prg/--chr are given)\n"
-        "  read-ram FILE    save the cartridge's save RAM into FILE\n"
-        "  write-ram FILE   write FILE into the cartridge's save RAM, unless that reads the way a\n"
-        "                   cartridge without save RAM does (--force writes all the same)\n"
-        "  flash FILE       write an iNES image onto a flash cartridge (--verify reads it back)\n"
-        "  db list          the cartridges \"Info\" learned from verified dumps\n"
-        "  db export FILE   write the learned cartridges into FILE (- for standard output)\n"
-        "  db import FILE   learn the cartridges in FILE, as db export writes it (- for standard\n"
-        "                   input)\n\n"
-        "Exit status: 0 success, 1 the job failed, 2 usage error, 3 no reader found."));
+    parser.setApplicationDescription(helpDescription());
     parser.addHelpOption();
-    parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("drives, info, dump, read-ram, write-ram "
-                                                                           "or flash"));
-    parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("The image or save file."), QStringLiteral("[FILE]"));
-    const QCommandLineOption mapper(QStringLiteral("mapper"),
-                                    QStringLiteral("iNES mapper number, 0 to %1.").arg(kLastMapper),
-                                    QStringLiteral("N"));
-    const QCommandLineOption mirroring(QStringLiteral("mirroring"), mirroringChoices() + QLatin1Char('.'),
-                                       QStringLiteral("MODE"));
-    const QCommandLineOption prg(QStringLiteral("prg"),
-                                 QStringLiteral("PRG size in KB: %1.").arg(sizeChoicesKb(PrgSizes)),
-                                 QStringLiteral("KB"));
-    const QCommandLineOption chr(QStringLiteral("chr"),
-                                 QStringLiteral("CHR size in KB: %1 (0 for CHR RAM).").arg(sizeChoicesKb(ChrSizes)),
-                                 QStringLiteral("KB"));
-    const QCommandLineOption ram(QStringLiteral("ram"),
-                                 QStringLiteral("Save RAM size in KB: %1.").arg(sizeChoicesKb(RamSizes)),
-                                 QStringLiteral("KB"));
-    const QCommandLineOption oldAdapter(QStringLiteral("old-adapter"),
-                                        QStringLiteral("Enable old NES adapter support."));
-    const QCommandLineOption verify(QStringLiteral("verify"),
-                                    QStringLiteral("flash: dump the cartridge afterwards and compare it with FILE."));
-    const QCommandLineOption force(QStringLiteral("force"),
-                                   QStringLiteral("write-ram: write even when the save RAM reads the way a "
-                                                  "cartridge without one does."));
-    const QCommandLineOption driveRoot(QStringLiteral("drive-root"),
-                                       QStringLiteral("Use DIR as the reader's drive instead of looking for it."),
-                                       QStringLiteral("DIR"));
-    const QCommandLineOption scripts(QStringLiteral("scripts"),
-                                     QStringLiteral("The mapper script folder (default: \"mapper\" beside the "
-                                                    "program)."),
-                                     QStringLiteral("DIR"));
-    const QCommandLineOption passes(QStringLiteral("passes"),
-                                    QStringLiteral("dump: read the cartridge N times (1 or 2); reads that differ "
-                                                   "fail the dump."),
-                                    QStringLiteral("N"));
-    parser.addOptions({mapper, mirroring, prg, chr, ram, oldAdapter, verify, force, driveRoot, scripts, passes});
+    parser.addPositionalArgument(QStringLiteral("command"), CommandTable::names());
+    parser.addPositionalArgument(QStringLiteral("FILE"), CommandLineTexts::tr("The image or save file."),
+                                 QStringLiteral("[FILE]"));
+    const Options o;
+    parser.addOptions({o.mapper, o.mirroring, o.prg, o.chr, o.ram, o.oldAdapter, o.verify, o.force, o.driveRoot,
+                       o.scripts, o.passes});
 
     if (!parser.parse(arguments)) {
         *message = parser.errorText();
@@ -97,99 +150,40 @@ ParseResult parseRequest(const QStringList& arguments, Request* request, QString
     }
     const QStringList positional = parser.positionalArguments();
     if (positional.isEmpty()) {
-        *message = QStringLiteral("no command given (drives, info, dump, read-ram, write-ram, flash, db; see --help)");
-        return ParseResult::UsageError;
-    }
-    if (positional.first() == QLatin1String("db")) {
-        Request r;
-        r.command = Command::Database;
-        if (!parseDatabaseArguments(positional.mid(1), &r.databaseAction, &r.file, message))
-            return ParseResult::UsageError;
-        if (!parser.optionNames().isEmpty()) {
-            *message = QStringLiteral("db takes no options");
-            return ParseResult::UsageError;
-        }
-        *request = r;
-        return ParseResult::Ok;
-    }
-    const Named* named = nullptr;
-    for (const Named& candidate : kCommands) {
-        if (positional.first() == QLatin1String(candidate.name))
-            named = &candidate;
-    }
-    if (!named) {
-        *message = QStringLiteral("unknown command \"%1\" (see --help)").arg(positional.first());
-        return ParseResult::UsageError;
-    }
-    const int wanted = named->takesFile ? 2 : 1;
-    if (positional.size() != wanted) {
-        *message = named->takesFile ? QStringLiteral("%1 needs one FILE").arg(QLatin1String(named->name))
-                                    : QStringLiteral("%1 takes no FILE").arg(QLatin1String(named->name));
+        *message = CommandLineTexts::tr("no command given (%1; see --help)").arg(CommandTable::names());
         return ParseResult::UsageError;
     }
     Request r;
-    r.command = named->command;
-    if (named->takesFile)
-        r.file = positional.at(1);
-    if (parser.isSet(mapper)) {
-        bool ok = false;
-        const int value = parser.value(mapper).toInt(&ok);
-        if (!ok || value < 0 || value > kLastMapper) {
-            *message = QStringLiteral("--mapper wants a number from 0 to %1").arg(kLastMapper);
-            return ParseResult::UsageError;
-        }
-        r.mapper = value;
-    }
-    int32_t value = 0;
-    if (parser.isSet(mirroring)) {
-        if (!parseMirroring(parser.value(mirroring), &value)) {
-            *message = QStringLiteral("--mirroring wants ") + mirroringChoices();
-            return ParseResult::UsageError;
-        }
-        r.mirroring = value;
-    }
-    if (parser.isSet(prg)) {
-        if (!parseSizeKb(parser.value(prg), PrgSizes, &value)) {
-            *message = QStringLiteral("--prg wants %1 (KB)").arg(sizeChoicesKb(PrgSizes));
-            return ParseResult::UsageError;
-        }
-        r.prgSize = value;
-    }
-    if (parser.isSet(chr)) {
-        if (!parseSizeKb(parser.value(chr), ChrSizes, &value)) {
-            *message = QStringLiteral("--chr wants %1 (KB)").arg(sizeChoicesKb(ChrSizes));
-            return ParseResult::UsageError;
-        }
-        r.chrSize = value;
-    }
-    if (parser.isSet(ram)) {
-        if (!parseSizeKb(parser.value(ram), RamSizes, &value)) {
-            *message = QStringLiteral("--ram wants %1 (KB)").arg(sizeChoicesKb(RamSizes));
-            return ParseResult::UsageError;
-        }
-        r.ramSize = value;
-    }
-    r.oldAdapter = parser.isSet(oldAdapter);
-    r.verify = parser.isSet(verify);
-    if (r.verify && r.command != Command::Flash) {
-        *message = QStringLiteral("--verify belongs to flash");
+    r.command = CommandTable::find(positional.first());
+    if (!r.command) {
+        *message = CommandLineTexts::tr("unknown command \"%1\" (%2; see --help)")
+                       .arg(positional.first(), CommandTable::names());
         return ParseResult::UsageError;
     }
-    r.force = parser.isSet(force);
-    if (r.force && r.command != Command::WriteRam) {
-        *message = QStringLiteral("--force belongs to write-ram");
+    const CommandRow& row = *r.command;
+    if (!row.takeWords(row, positional.mid(1), &r, message))
         return ParseResult::UsageError;
+    for (const auto& [group, option] : o.groups()) {
+        if (parser.isSet(*option) && !(row.options & group)) {
+            *message = CommandLineTexts::tr("--%1 belongs to %2")
+                           .arg(option->names().first(), CommandTable::names(group));
+            return ParseResult::UsageError;
+        }
     }
-    if (parser.isSet(passes)) {
-        const QString value = parser.value(passes).trimmed();
-        if ((value != QLatin1String("1") && value != QLatin1String("2")) || r.command != Command::Dump) {
-            *message = QStringLiteral("--passes belongs to dump and wants 1 or 2");
+    if (!takeSettings(parser, o, &r, message))
+        return ParseResult::UsageError;
+    r.verify = parser.isSet(o.verify);
+    r.force = parser.isSet(o.force);
+    if (parser.isSet(o.passes)) {
+        const QString value = parser.value(o.passes).trimmed();
+        if (value != QLatin1String("1") && value != QLatin1String("2")) {
+            *message = CommandLineTexts::tr("--passes wants 1 or 2");
             return ParseResult::UsageError;
         }
         r.passes = value.toInt();
     }
-    r.driveRoot = parser.value(driveRoot);
-    r.scriptsFolder = parser.value(scripts);
+    r.driveRoot = parser.value(o.driveRoot);
+    r.scriptsFolder = parser.value(o.scripts);
     *request = r;
     return ParseResult::Ok;
 }

@@ -9,12 +9,12 @@
 
 namespace cli {
 
-enum class Command { Drives, Info, Dump, ReadRam, WriteRam, Flash, Database };
+struct CommandRow;
 
 enum ExitStatus { kSuccess = 0, kJobFailed = 1, kUsageError = 2, kNoReader = 3 };
 
 struct Request {
-    Command command = Command::Info;
+    const CommandRow* command = nullptr;  // a row of the command table
     QString file;
     // The settings box's values; unset ones come from the database (dump) or the start values.
     std::optional<int32_t> mapper;
