@@ -83,7 +83,7 @@ TEST(LearnedRoms, ReachableTitlesCountEachPrgCrcOnceAndOnlyThroughWinningRows)
     EXPECT_EQ(reachableTitleCount(tables), 3u);
 }
 
-TEST(LearnedRoms, BuiltInTablesCarryTheProcessesLearnedRows)
+TEST(LearnedRoms, KnownTablesCarryTheProcessesLearnedRows)
 {
     learnedRoms().clear();
     const std::size_t before = reachableTitleCount(knownTables());
