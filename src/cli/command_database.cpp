@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 
+#include "cli/command_table.h"
 #include "cli/commands.h"
 #include "cli/text_contexts.h"
 #include "jobs/printable_path.h"

@@ -8,7 +8,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "cli/cli_request.h"
+#include "cli/request.h"
 
 namespace cli {
 

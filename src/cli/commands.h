@@ -5,10 +5,11 @@
 #include <QString>
 #include <QStringList>
 
-#include "cli/cli_request.h"
-#include "cli/command_table.h"
+#include "cli/request.h"
 
 namespace cli {
+
+struct CommandRow;
 
 // drives: the mounted removable drives and whether the reader answers on each.
 int listDrives(const Request& request);

@@ -8,7 +8,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "cli/cli_request.h"
+#include "cli/request.h"
 #include "cli/two_pass_dump.h"
 #include "jobs/famicom_thread.h"
 #include "session/identification.h"

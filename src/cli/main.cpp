@@ -12,8 +12,8 @@
 #include "session/translation.h"
 
 #include "cli/cli_commands.h"
-#include "cli/cli_request.h"
 #include "cli/command_table.h"
+#include "cli/request_parser.h"
 
 int main(int argc, char** argv)
 {

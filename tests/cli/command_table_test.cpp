@@ -6,8 +6,8 @@
 #include <QString>
 #include <QStringList>
 
-#include "cli/cli_request.h"
 #include "cli/command_table.h"
+#include "cli/request_parser.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "cli/cli_request.h"
+#include "cli/request_parser.h"
 
 #include <QCommandLineParser>
 
