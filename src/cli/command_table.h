@@ -1,5 +1,6 @@
 // The commands of cartovex-cli, one row each: the parser, the help, the usage messages and the
-// dispatch are all built from this table. A new command is a row here and a file of its own.
+// dispatch are all built from this table. A new command is a row in command_table.cpp and a file
+// of its own, whose entry commands.h declares.
 #pragma once
 
 #include <vector>
@@ -13,7 +14,8 @@
 namespace cli {
 
 // The options a command takes beyond --drive-root and --scripts, which every command takes, so that
-// one alias serves them all.
+// one alias serves them all. No underlying type: lupdate reads "enum X : type {" as a class and then
+// loses the context of the table's texts.
 enum CommandOptions {
     kNoOptions = 0,
     kSettingsOptions = 1u << 0,  // the settings box: --mapper, --mirroring, --prg, --chr, --ram, --old-adapter
@@ -45,7 +47,7 @@ struct CommandRow {
 };
 
 class CommandTable {
-    Q_DECLARE_TR_FUNCTIONS(CliCommands)
+    Q_DECLARE_TR_FUNCTIONS(CommandTable)
 
 public:
     static const std::vector<CommandRow>& rows();
