@@ -1,5 +1,8 @@
 #include "cli/request_parser.h"
 
+#include <utility>
+#include <vector>
+
 #include <QCommandLineParser>
 
 #include "cli/command_table.h"
