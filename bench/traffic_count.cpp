@@ -22,7 +22,7 @@
 #include "devsim/board_factory.h"
 #include "devsim/virtual_reader.h"
 #include "jobs/famicom_thread.h"
-#include "session/job_setup.h"
+#include "session/preparation_steps.h"
 #include "traffic_floor.h"
 
 namespace {

@@ -168,7 +168,7 @@ void MainTab::infoEnded()
     if (identificationSetsSettings(found.outcome)) {
         JobSettings values = settings->values();
         takeCartridgeSettings(found, &values);
-        settings->show(values);
+        settings->showValues(values);
         // Zero for a cartridge the database does not know, as before any "Info".
         settings->prgCrc = static_cast<int32_t>(found.info.prgCrc32);
     }

@@ -150,7 +150,7 @@ void Settings::setRamSizeBytes(int bytes)
     select(ramCombo, RamSizes, bytes, ramSize);
 }
 
-void Settings::show(const JobSettings& values)
+void Settings::showValues(const JobSettings& values)
 {
     setMmcTypeNumber(values.mapper);
     setPrgSizeBytes(values.prgSize);

@@ -6,7 +6,7 @@
 
 #include <QGroupBox>
 
-#include "session/job_setup.h"
+#include "session/job_settings.h"
 
 class QCheckBox;
 class QComboBox;
@@ -28,7 +28,7 @@ public:
     void setChrSizeBytes(int bytes);
     void setRamSizeBytes(int bytes);
     // All of them at once, as identification leaves them.
-    void show(const JobSettings& values);
+    void showValues(const JobSettings& values);
     // What a job takes from the box.
     JobSettings values() const;
 

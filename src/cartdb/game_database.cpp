@@ -2,7 +2,7 @@
 
 #include "cartdb/learned_roms.h"
 
-GameTables builtInTables()
+GameTables knownTables()
 {
     const LearnedRoms& learned = learnedRoms();
     return GameTables{romTable, romTableSize, titleTable, titleTableSize, learned.entries(), learned.size()};
@@ -10,7 +10,7 @@ GameTables builtInTables()
 
 uint32_t lookupCartridge(uint32_t key, CartridgeInfo& info)
 {
-    return lookupCartridge(key, info, builtInTables());
+    return lookupCartridge(key, info, knownTables());
 }
 
 uint32_t lookupCartridge(uint32_t key, CartridgeInfo& info, const GameTables& tables)

@@ -63,8 +63,9 @@ struct GameTables {
     std::size_t learnedCount = 0;
 };
 
-// The built-in tables with the rows learned so far in this process (see learned_roms.h).
-GameTables builtInTables();
+// Every row "Info" knows: the built-in tables, and after them the rows learned so far in this
+// process (see learned_roms.h). A search that must see the built-in rows alone clears learned.
+GameTables knownTables();
 
 // Fills info from the first romTable (then learned) row whose probeKey is key, then from the first titleTable row
 // with that row's PRG CRC. Returns the row's prgSize, or 0 when nothing usable matched.

@@ -25,7 +25,7 @@ private:
     std::vector<RomEntry> entries_;
 };
 
-// The process's learned rows: builtInTables() hands them to every lookup after romTable.
+// The process's learned rows: knownTables() hands them to every lookup after romTable.
 LearnedRoms& learnedRoms();
 
 // The first row with this key in romTable and then the learned rows, whatever its PRG size; null

@@ -4,8 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include "cli/cli_database.h"
-#include "cli/commands.h"
+#include "cli/command_table.h"
 #include "platform/volumes.h"
 
 namespace cli {
@@ -23,34 +22,13 @@ void useDriveRoot(const QString& root)
     platform::overrideDrives({drive});
 }
 
-int runCommand(const Request& request)
-{
-    JobRun run(request);
-    switch (request.command) {
-    case Command::Drives:
-        return listDrives(request);
-    case Command::Info:
-        return showInfo(run);
-    case Command::Dump:
-        return dumpCartridge(run);
-    case Command::ReadRam:
-    case Command::WriteRam:
-        return copySaveRam(run);
-    case Command::Flash:
-        return flashCartridge(run);
-    case Command::Database:
-        return runDatabaseCommand(request.databaseAction, request.file);
-    }
-    return kUsageError;
-}
-
 } // namespace
 
 int runRequest(const Request& request)
 {
     if (!request.driveRoot.isEmpty())
         useDriveRoot(request.driveRoot);
-    const int status = runCommand(request);
+    const int status = request.command->run(request);
     if (!request.driveRoot.isEmpty())
         platform::restoreSystemDrives();
     return status;

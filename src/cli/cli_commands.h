@@ -1,7 +1,7 @@
 // cartovex-cli's way from a parsed request to its command.
 #pragma once
 
-#include "cli/cli_request.h"
+#include "cli/request.h"
 
 namespace cli {
 

@@ -6,8 +6,10 @@
 #include <QTemporaryDir>
 
 #include "cli/commands.h"
+#include "cli/job_run.h"
 #include "jobs/job_files.h"
 #include "jobs/result_file.h"
+#include "jobs/text_contexts.h"
 #include "session/outcome_lines.h"
 
 namespace cli {
@@ -64,7 +66,7 @@ int dumpInPasses(JobRun& run, const QString& file)
     }
     QString reason;
     if (!saveResultFile(file, reinterpret_cast<const uint8_t*>(reads[0].constData()), reads[0].size(), &reason)) {
-        say(QCoreApplication::translate("FamicomThread", "Save file error.") + QLatin1Char(' ') + reason);
+        say(FamicomThreadTexts::tr("Save file error.") + QLatin1Char(' ') + reason);
         say(jobEndMessage(0));
         return kJobFailed;
     }
@@ -75,9 +77,9 @@ int dumpInPasses(JobRun& run, const QString& file)
 
 } // namespace
 
-int dumpCartridge(JobRun& run)
+int dumpCartridge(const Request& request)
 {
-    const Request& request = run.request();
+    JobRun run(request);
     int status = kSuccess;
     if (!request.prgSize && !request.chrSize && !run.takeDatabaseSettings(&status))
         return status;

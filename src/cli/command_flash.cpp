@@ -3,6 +3,8 @@
 #include <QTemporaryDir>
 
 #include "cli/commands.h"
+#include "cli/job_run.h"
+#include "cli/text_contexts.h"
 #include "formats/ines_header.h"
 #include "jobs/printable_path.h"
 #include "session/job_preparation.h"
@@ -10,27 +12,28 @@
 namespace cli {
 namespace {
 
+
 // Dumps the cartridge with the flash job's script and sizes and compares it with the image.
 int verify(JobRun& run, const QString& imageFile)
 {
     QFile image(imageFile);
     if (!image.open(QIODevice::ReadOnly)) {
-        say(QStringLiteral("Verify: cannot read %1 again.").arg(printablePath(imageFile)));
+        say(CommandLineTexts::tr("Verify: cannot read %1 again.").arg(printablePath(imageFile)));
         return kJobFailed;
     }
     const QByteArray wanted = image.readAll();
     const ImageSizes sizes = imageSizes(reinterpret_cast<const uint8_t*>(wanted.constData()));
     QTemporaryDir folder;
     if (!folder.isValid()) {
-        say(QStringLiteral("Verify: cannot make a temporary folder."));
+        say(CommandLineTexts::tr("Verify: cannot make a temporary folder."));
         return kJobFailed;
     }
     run.settings().prgSize = sizes.prgSize;
     run.settings().chrSize = sizes.chrSize;
     const QString readBack = folder.filePath(QStringLiteral("verify.nes"));
-    say(QStringLiteral("Verify: reading the cartridge back."));
+    say(CommandLineTexts::tr("Verify: reading the cartridge back."));
     if (run.prepare(JobOperation::DumpRom, readBack) >= 0 || !run.runJob(false)) {
-        say(QStringLiteral("Verify: the cartridge could not be read back."));
+        say(CommandLineTexts::tr("Verify: the cartridge could not be read back."));
         return kJobFailed;
     }
     QFile dumped(readBack);
@@ -48,7 +51,7 @@ int verify(JobRun& run, const QString& imageFile)
             const int want = at < wanted.size() ? static_cast<uint8_t>(wanted[at]) : -1;
             const int have = at < got.size() ? static_cast<uint8_t>(got[at]) : -1;
             if (want != have) {
-                say(QStringLiteral("Verify failed: %1 differs at offset 0x%2 (image 0x%3, cartridge 0x%4).")
+                say(CommandLineTexts::tr("Verify failed: %1 differs at offset 0x%2 (image 0x%3, cartridge 0x%4).")
                         .arg(QLatin1String(part.name))
                         .arg(i, 0, 16)
                         .arg(want & 0xFF, 2, 16, QLatin1Char('0'))
@@ -57,15 +60,16 @@ int verify(JobRun& run, const QString& imageFile)
             }
         }
     }
-    say(QStringLiteral("Verify: PRG and CHR match the image."));
+    say(CommandLineTexts::tr("Verify: PRG and CHR match the image."));
     return kSuccess;
 }
 
 } // namespace
 
-int flashCartridge(JobRun& run)
+int flashCartridge(const Request& request)
 {
-    const QString file = QFileInfo(run.request().file).absoluteFilePath();
+    JobRun run(request);
+    const QString file = QFileInfo(request.file).absoluteFilePath();
     int32_t mapper = 0;
     const QStringList problem = flashImageProblem(file, &mapper);
     if (!problem.isEmpty()) {

@@ -7,6 +7,7 @@
 #include <QEventLoop>
 
 #include "cli/progress_report.h"
+#include "cli/text_contexts.h"
 #include "session/identification_run.h"
 #include "session/job_preparation.h"
 #include "session/outcome_lines.h"
@@ -86,8 +87,8 @@ bool JobRun::takeDatabaseSettings(int* status)
     if (found.outcome != IdentifyOutcome::Known) {
         *status = statusFor(found.outcome);
         if (*status == kSuccess) {
-            say(QStringLiteral("The cartridge is not in the database: give its settings with --mapper, --prg, "
-                               "--chr (and --mirroring, --ram)."));
+            say(CommandLineTexts::tr("The cartridge is not in the database: give its settings with --mapper, "
+                                     "--prg, --chr (and --mirroring, --ram)."));
             *status = kUsageError;
         }
         return false;
@@ -99,7 +100,7 @@ bool JobRun::takeDatabaseSettings(int* status)
     given.chrSize = request_.chrSize.has_value();
     given.ramSize = request_.ramSize.has_value();
     takeCartridgeSettings(found, &settings_, given);
-    say(QStringLiteral("Using the database's settings: mapper %1, PRG %2, CHR %3, mirroring %4, RAM %5.")
+    say(CommandLineTexts::tr("Using the database's settings: mapper %1, PRG %2, CHR %3, mirroring %4, RAM %5.")
             .arg(settings_.mapper)
             .arg(sizeText(settings_.prgSize), sizeText(settings_.chrSize), mirroringText(settings_.mirroring),
                  sizeText(settings_.ramSize)));
@@ -137,8 +138,8 @@ int JobRun::runJob(bool announce)
         progress.finish();
         say(line);
     });
-    QObject::connect(&worker_, &FamicomThread::set_progress, &loop, [this, &progress](int ile, int max) {
-        progress.update(passes_.done(ile, max), passes_.total(max));
+    QObject::connect(&worker_, &FamicomThread::set_progress, &loop, [this, &progress](int value, int max) {
+        progress.update(passes_.done(value, max), passes_.total(max));
     });
     QObject::connect(&worker_, &FamicomThread::error, &loop, [&](int err) {
         result = err;

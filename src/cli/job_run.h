@@ -8,11 +8,11 @@
 #include <QString>
 #include <QStringList>
 
-#include "cli/cli_request.h"
+#include "cli/request.h"
 #include "cli/two_pass_dump.h"
 #include "jobs/famicom_thread.h"
 #include "session/identification.h"
-#include "session/job_setup.h"
+#include "session/job_settings.h"
 
 namespace cli {
 

@@ -12,7 +12,8 @@
 #include "session/translation.h"
 
 #include "cli/cli_commands.h"
-#include "cli/cli_request.h"
+#include "cli/command_table.h"
+#include "cli/request_parser.h"
 
 int main(int argc, char** argv)
 {
@@ -42,7 +43,7 @@ int main(int argc, char** argv)
     QString learnedError;
     std::vector<RowProblem> learnedProblems;
     const bool learnedLoaded = loadLearnedRows(&learnedError, &learnedProblems);
-    if (request.command != cli::Command::Database)
+    if (!request.command->readsLearnedFile)
         for (const QString& line : learnedLoadLines(learnedLoaded, learnedError, learnedProblems))
             std::fprintf(stderr, "cartovex-cli: %s\n", line.toLocal8Bit().constData());
     return cli::runRequest(request);

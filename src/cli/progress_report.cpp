@@ -3,17 +3,19 @@
 #include <algorithm>
 #include <climits>
 
+#include "cli/text_contexts.h"
 #include "session/erase_wait_text.h"
 
 namespace cli {
 namespace {
+
 
 constexpr int kBarWidth = 30;
 constexpr int64_t kRedrawMs = 100;
 
 QString megabytes(double bytes)
 {
-    return QString::number(bytes / (1024.0 * 1024.0), 'f', 1) + QStringLiteral(" MB");
+    return CommandLineTexts::tr("%1 MB").arg(QString::number(bytes / (1024.0 * 1024.0), 'f', 1));
 }
 
 QString duration(int64_t seconds)
@@ -32,7 +34,9 @@ Figures figures(int64_t done, int64_t total, int64_t elapsedMs)
     Figures f;
     f.percent = total > 0 ? static_cast<int>(done * 100 / total) : 0;
     const double perSecond = elapsedMs > 0 ? static_cast<double>(done) * 1000.0 / static_cast<double>(elapsedMs) : 0.0;
-    f.rate = elapsedMs > 0 ? megabytes(perSecond) + QStringLiteral("/s") : QStringLiteral("-- MB/s");
+    const QString amount =
+        elapsedMs > 0 ? megabytes(perSecond) : CommandLineTexts::tr("%1 MB").arg(QStringLiteral("--"));
+    f.rate = CommandLineTexts::tr("%1/s").arg(amount);
     f.eta = perSecond > 0 ? duration(static_cast<int64_t>(static_cast<double>(total - done) / perSecond + 0.5))
                           : QStringLiteral("--:--");
     return f;
@@ -44,7 +48,7 @@ QString progressBarLine(int64_t done, int64_t total, int64_t elapsedMs)
 {
     const Figures f = figures(done, total, elapsedMs);
     const int filled = total > 0 ? static_cast<int>(done * kBarWidth / total) : 0;
-    return QStringLiteral("[%1%2] %3%  %4 of %5  %6  ETA %7")
+    return CommandLineTexts::tr("[%1%2] %3%  %4 of %5  %6  ETA %7")
         .arg(QString(filled, QLatin1Char('#')), QString(kBarWidth - filled, QLatin1Char('-')))
         .arg(f.percent, 3)
         .arg(megabytes(static_cast<double>(done)), megabytes(static_cast<double>(total)), f.rate, f.eta);
@@ -53,7 +57,11 @@ QString progressBarLine(int64_t done, int64_t total, int64_t elapsedMs)
 QString progressPlainLine(int64_t done, int64_t total, int64_t elapsedMs)
 {
     const Figures f = figures(done, total, elapsedMs);
-    return QStringLiteral("%1%: %2 of %3 bytes, %4, ETA %5").arg(f.percent).arg(done).arg(total).arg(f.rate, f.eta);
+    return CommandLineTexts::tr("%1%: %2 of %3 bytes, %4, ETA %5")
+        .arg(f.percent)
+        .arg(done)
+        .arg(total)
+        .arg(f.rate, f.eta);
 }
 
 ProgressReport::ProgressReport(std::FILE* stream, bool terminal) : stream_(stream), terminal_(terminal)

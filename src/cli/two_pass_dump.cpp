@@ -7,6 +7,11 @@
 namespace cli {
 namespace {
 
+// The lines of a dump in passes.
+struct TwoPassDumpTexts {
+    Q_DECLARE_TR_FUNCTIONS(TwoPassDump)
+};
+
 // An image shorter than its part counts as differing where it ends.
 int64_t firstDifference(const QByteArray& a, const QByteArray& b, int64_t start, int64_t size)
 {
@@ -30,29 +35,28 @@ PassComparison comparePasses(const QByteArray& first, const QByteArray& second, 
 
 QString passFolderError()
 {
-    return QCoreApplication::translate("TwoPassDump", "Cannot make a temporary folder for the reads.");
+    return TwoPassDumpTexts::tr("Cannot make a temporary folder for the reads.");
 }
 
 QString passCaption(int index, int count)
 {
-    return QCoreApplication::translate("TwoPassDump", "Read %1 of %2.").arg(index + 1).arg(count);
+    return TwoPassDumpTexts::tr("Read %1 of %2.").arg(index + 1).arg(count);
 }
 
 QStringList passDifferenceLines(const PassComparison& comparison, int32_t chrSize)
 {
-    QStringList lines{QCoreApplication::translate("TwoPassDump", "The two reads differ; no file written.")};
+    QStringList lines{TwoPassDumpTexts::tr("The two reads differ; no file written.")};
     auto part = [](const char* name, int64_t offset) {
         return offset < 0
-            ? QCoreApplication::translate("TwoPassDump", "%1: the two reads agree.").arg(QLatin1String(name))
-            : QCoreApplication::translate("TwoPassDump", "%1: first difference at offset 0x%2.")
+            ? TwoPassDumpTexts::tr("%1: the two reads agree.").arg(QLatin1String(name))
+            : TwoPassDumpTexts::tr("%1: first difference at offset 0x%2.")
                   .arg(QLatin1String(name))
                   .arg(offset, 0, 16);
     };
     lines << part("PRG", comparison.prgOffset);
     if (chrSize > 0)
         lines << part("CHR", comparison.chrOffset);
-    lines << QCoreApplication::translate(
-        "TwoPassDump", "A contact may be flaky, or the mapper script may not drive this board right.");
+    lines << TwoPassDumpTexts::tr("A contact may be flaky, or the mapper script may not drive this board right.");
     return lines;
 }
 

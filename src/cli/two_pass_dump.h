@@ -13,7 +13,7 @@ namespace cli {
 struct PassProgress {
     int index = 0;
     int count = 1;
-    int64_t done(int ile, int max) const { return int64_t{index} * max + ile; }
+    int64_t done(int value, int max) const { return int64_t{index} * max + value; }
     int64_t total(int max) const { return int64_t{count} * max; }
 };
 

@@ -10,14 +10,10 @@
 
 #include "jobs/printable_path.h"
 #include "jobs/result_target.h"
+#include "jobs/text_contexts.h"
 #include "platform/descriptor_write.h"
 
 namespace {
-
-// The worker's texts, in its translation context.
-struct Words {
-    Q_DECLARE_TR_FUNCTIONS(FamicomThread)
-};
 
 constexpr int kNameMax = 255;
 constexpr int kSuffixLength = 7;  // '.' and six random letters
@@ -80,8 +76,8 @@ bool saveResultFile(const QString& fileName, const uint8_t* data, int32_t length
             const QString shown = printablePath(fileName);
             const QString why = qt_error_string(error);
             *reason = target.exists()
-                          ? Words::tr("%1 cannot be written (%2); the earlier file is kept.").arg(shown, why)
-                          : Words::tr("%1 cannot be written: %2.").arg(shown, why);
+                ? FamicomThreadTexts::tr("%1 cannot be written (%2); the earlier file is kept.").arg(shown, why)
+                : FamicomThreadTexts::tr("%1 cannot be written: %2.").arg(shown, why);
         }
         return false;
     };
@@ -117,7 +113,7 @@ bool saveResultFile(const QString& fileName, const uint8_t* data, int32_t length
     if (readable >= 0)
         ::close(readable);
     if (!synced && reason)
-        *reason = Words::tr("%1 was written, but its folder could not be synced: %2.")
+        *reason = FamicomThreadTexts::tr("%1 was written, but its folder could not be synced: %2.")
                       .arg(printablePath(fileName), qt_error_string(error));
     return synced;
 }

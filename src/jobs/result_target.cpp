@@ -11,13 +11,9 @@
 #include <QList>
 
 #include "jobs/printable_path.h"
+#include "jobs/text_contexts.h"
 
 namespace {
-
-// The worker's texts, in its translation context.
-struct Words {
-    Q_DECLARE_TR_FUNCTIONS(FamicomThread)
-};
 
 QString shown(const QByteArray& path)
 {
@@ -27,7 +23,7 @@ QString shown(const QByteArray& path)
 QString cannotWrite(const QString& path, int error)
 {
     const QString why = qt_error_string(error);
-    return Words::tr("%1 cannot be written: %2.").arg(printablePath(path), why);
+    return FamicomThreadTexts::tr("%1 cannot be written: %2.").arg(printablePath(path), why);
 }
 
 QByteArray joined(const QByteArray& folder, const QByteArray& name)
@@ -60,7 +56,7 @@ bool ResultTarget::walk(const QString& path)
 {
     const QByteArray encoded = QFile::encodeName(path);
     if (encoded.isEmpty()) {
-        problem_ = Words::tr("No file name was given.");
+        problem_ = FamicomThreadTexts::tr("No file name was given.");
         return false;
     }
     if (encoded.startsWith('/')) {
@@ -72,12 +68,12 @@ bool ResultTarget::walk(const QString& path)
     }
     folder_ = ::open(folderPath_.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
     if (folder_ < 0) {
-        problem_ = Words::tr("The folder %1 does not exist.").arg(shown(folderPath_));
+        problem_ = FamicomThreadTexts::tr("The folder %1 does not exist.").arg(shown(folderPath_));
         return false;
     }
     // "name/" names a folder, which is never a result.
     if (encoded.endsWith('/')) {
-        problem_ = Words::tr("%1 is not a regular file.").arg(printablePath(path));
+        problem_ = FamicomThreadTexts::tr("%1 is not a regular file.").arg(printablePath(path));
         return false;
     }
     QList<QByteArray> rest = components(encoded);
@@ -86,7 +82,7 @@ bool ResultTarget::walk(const QString& path)
         const bool last = rest.isEmpty();
         if (part == "." || part == "..") {
             if (last) {
-                problem_ = Words::tr("%1 is not a regular file.").arg(printablePath(path));
+                problem_ = FamicomThreadTexts::tr("%1 is not a regular file.").arg(printablePath(path));
                 return false;
             }
             if (part == ".." && !enterFolder(part))
@@ -101,7 +97,8 @@ bool ResultTarget::walk(const QString& path)
                 return true;
             }
             if (error == ENOENT) {
-                problem_ = Words::tr("The folder %1 does not exist.").arg(shown(joined(folderPath_, part)));
+                problem_ =
+                    FamicomThreadTexts::tr("The folder %1 does not exist.").arg(shown(joined(folderPath_, part)));
             } else {
                 problem_ = cannotWrite(path, error);
             }
@@ -119,14 +116,14 @@ bool ResultTarget::walk(const QString& path)
             return true;
         }
         if (!S_ISDIR(st.st_mode)) {
-            problem_ = Words::tr("The folder %1 does not exist.").arg(shown(joined(folderPath_, part)));
+            problem_ = FamicomThreadTexts::tr("The folder %1 does not exist.").arg(shown(joined(folderPath_, part)));
             return false;
         }
         if (!enterFolder(part))
             return false;
     }
     // Only "/" itself, or a chain of links that ends there.
-    problem_ = Words::tr("%1 is not a regular file.").arg(printablePath(path));
+    problem_ = FamicomThreadTexts::tr("%1 is not a regular file.").arg(printablePath(path));
     return false;
 }
 
@@ -135,7 +132,7 @@ bool ResultTarget::enterFolder(const QByteArray& name)
     const int next = ::openat(folder_, name.constData(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     if (next < 0) {
         const int error = errno;
-        problem_ = Words::tr("The folder %1 cannot be entered: %2.")
+        problem_ = FamicomThreadTexts::tr("The folder %1 cannot be entered: %2.")
                        .arg(shown(joined(folderPath_, name)), qt_error_string(error));
         return false;
     }
@@ -155,7 +152,7 @@ bool ResultTarget::followLink(const QByteArray& name, const struct stat& link, c
 {
     const QByteArray linkPath = joined(folderPath_, name);
     if (++hops_ > kMaxLinkHops) {
-        problem_ = Words::tr("%1 leads through too many symbolic links, or a loop of them.")
+        problem_ = FamicomThreadTexts::tr("%1 leads through too many symbolic links, or a loop of them.")
                        .arg(printablePath(path));
         return false;
     }
@@ -168,8 +165,8 @@ bool ResultTarget::followLink(const QByteArray& name, const struct stat& link, c
     }
     const bool shared = (folder.st_mode & S_ISVTX) && (folder.st_mode & S_IWOTH);
     if (shared && link.st_uid != ::geteuid() && link.st_uid != folder.st_uid) {
-        problem_ = Words::tr("%1 is a symbolic link of another user in a folder anyone may write to; it is not "
-                             "followed.")
+        problem_ = FamicomThreadTexts::tr("%1 is a symbolic link of another user in a folder anyone may write to; "
+                                          "it is not followed.")
                        .arg(shown(linkPath));
         return false;
     }
@@ -187,7 +184,7 @@ bool ResultTarget::followLink(const QByteArray& name, const struct stat& link, c
         target.resize(target.size() * 2);
     }
     if (target.isEmpty()) {
-        problem_ = Words::tr("The folder %1 does not exist.").arg(shown(linkPath));
+        problem_ = FamicomThreadTexts::tr("The folder %1 does not exist.").arg(shown(linkPath));
         return false;
     }
     if (target.startsWith('/')) {
@@ -215,11 +212,11 @@ void ResultTarget::judgeTarget(const QString& path)
     // not ours to replace. access() adds a volume that refuses writes.
     if (exists_) {
         if (!S_ISREG(status_.st_mode)) {
-            problem_ = Words::tr("%1 is not a regular file.").arg(printablePath(path));
+            problem_ = FamicomThreadTexts::tr("%1 is not a regular file.").arg(printablePath(path));
             return;
         }
         if ((status_.st_mode & 0222) == 0 || ::faccessat(folder_, name_.constData(), W_OK, 0) != 0) {
-            problem_ = Words::tr("%1 is read-only.").arg(printablePath(path));
+            problem_ = FamicomThreadTexts::tr("%1 is read-only.").arg(printablePath(path));
             return;
         }
     }
@@ -227,5 +224,5 @@ void ResultTarget::judgeTarget(const QString& path)
     struct stat folder;
     if (::fstat(folder_, &folder) != 0 || (folder.st_mode & 0222) == 0
         || ::faccessat(folder_, ".", W_OK | X_OK, 0) != 0)
-        problem_ = Words::tr("The folder %1 is not writable.").arg(shown(folderPath_));
+        problem_ = FamicomThreadTexts::tr("The folder %1 is not writable.").arg(shown(folderPath_));
 }

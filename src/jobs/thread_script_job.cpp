@@ -30,7 +30,7 @@ int32_t& ThreadScriptJob::position() { return job_.position; }
 int32_t& ThreadScriptJob::chrOffset() { return job_.chrOffset; }
 
 void ThreadScriptJob::log(const QString& line) { reports_.log(line); }
-void ThreadScriptJob::setProgress(int ile, int max) { reports_.progress(ile, max); }
+void ThreadScriptJob::setProgress(int value, int max) { reports_.progress(value, max); }
 
 SaveRamReadBack::SaveRamReadBack(CartridgeJob& job, const JobReports& reports, int32_t size)
     : job_(job), reports_(reports), bytes_(new (std::nothrow) uint8_t[static_cast<size_t>(size)]()), length_(size)
@@ -46,4 +46,4 @@ bool SaveRamReadBack::cancelRequested() const
 }
 
 void SaveRamReadBack::log(const QString& line) { reports_.log(line); }
-void SaveRamReadBack::setProgress(int ile, int max) { reports_.progress(ile, max); }
+void SaveRamReadBack::setProgress(int value, int max) { reports_.progress(value, max); }

@@ -28,7 +28,7 @@ public:
     int32_t& position() override;
     int32_t& chrOffset() override;
     void log(const QString& line) override;
-    void setProgress(int ile, int max) override;
+    void setProgress(int value, int max) override;
     // The worker says that the job was cancelled, in the words of its operation.
     void scriptStoppedOnCancel() override {}
 
@@ -56,7 +56,7 @@ public:
     int32_t& position() override { return position_; }
     int32_t& chrOffset() override { return chrOffset_; }
     void log(const QString& line) override;
-    void setProgress(int ile, int max) override;
+    void setProgress(int value, int max) override;
     void scriptStoppedOnCancel() override {}
 
 private:

@@ -2,7 +2,16 @@
 
 #include <QCoreApplication>
 
+namespace {
+
+// What both shells say while a chip erases.
+struct EraseWaitTexts {
+    Q_DECLARE_TR_FUNCTIONS(EraseWait)
+};
+
+} // namespace
+
 QString eraseWaitText(int seconds)
 {
-    return QCoreApplication::translate("EraseWait", "Erasing... %1 s").arg(seconds);
+    return EraseWaitTexts::tr("Erasing... %1 s").arg(seconds);
 }

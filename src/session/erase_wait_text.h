@@ -6,7 +6,7 @@
 
 #include <QString>
 
-// Whether a progress report (ile, max) is the erase wait.
+// Whether a progress report (value, max) is the erase wait.
 inline bool isEraseWait(int64_t max)
 {
     return max == 0;

@@ -4,6 +4,7 @@
 
 #include "jobs/cartridge_job.h"
 #include "session/identification.h"
+#include "session/text_contexts.h"
 
 namespace {
 
@@ -18,7 +19,7 @@ void learnFromDump(const CartridgeJob& job, uint32_t infoKey, JobEnd* end)
 {
     const DumpCheck& check = end->check;
     if (check.verdict != DumpVerdict::Verified || check.rowKnown || (!check.title && !check.row)
-        || findProbeKey(infoKey, builtInTables()))
+        || findProbeKey(infoKey, knownTables()))
         return;
     RomRow row;
     row.title = check.name.toStdU16String();
@@ -55,7 +56,7 @@ JobEnd endJob(const CartridgeJob& job, int err)
     facts.chrSize = job.chrSize;
     facts.mapper = job.mapper;
     facts.probeCrc = job.probeCrc;
-    end.check = judgeDump(facts, builtInTables());
+    end.check = judgeDump(facts, knownTables());
     if (end.check.verdict != DumpVerdict::Verified || end.check.rowKnown)
         return end;
     // The key as "Info" takes it: after a fresh initialisation, from two reads that agree. The
@@ -67,7 +68,7 @@ JobEnd endJob(const CartridgeJob& job, int err)
     } else if (seen.outcome != IdentifyOutcome::Known) {
         end.learnTried = true;
         end.learned = LearnOutcome::Failed;
-        end.learnError = QCoreApplication::translate("DumpCheck", "the cartridge could not be read as Info reads it");
+        end.learnError = DumpCheckTexts::tr("the cartridge could not be read as Info reads it");
     }
     return end;
 }

@@ -9,7 +9,7 @@
 #include <QStringList>
 
 #include "jobs/cartridge_job.h"
-#include "session/job_setup.h"
+#include "session/preparation_steps.h"
 
 enum class PrepareStop {
     Ready,

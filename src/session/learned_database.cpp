@@ -16,6 +16,7 @@
 #include "session/learned_lock.h"
 #include "session/plain_file_read.h"
 #include "session/stream_write.h"
+#include "session/text_contexts.h"
 
 namespace {
 
@@ -28,7 +29,7 @@ const char* const kLearnedHeader
 
 QString noFolder()
 {
-    return QCoreApplication::translate("LearnedDatabase", "no application-data folder is known");
+    return LearnedDatabaseTexts::tr("no application-data folder is known");
 }
 
 // The file's bytes as they are; a missing file holds none.
@@ -40,7 +41,7 @@ bool readLearnedFile(const QString& path, QByteArray* text, QString* error)
 // Checked against the built-in tables alone, so that rows are taken in file order.
 ParsedRows parseLearned(const QByteArray& text)
 {
-    GameTables builtIn = builtInTables();
+    GameTables builtIn = knownTables();
     builtIn.learned = nullptr;
     builtIn.learnedCount = 0;
     return parseRomRows(text, builtIn);
@@ -62,7 +63,7 @@ bool makeFolder(const QString& folder, QString* error)
         return true;
     if (!QDir().mkpath(QFileInfo(folder).absolutePath())
         || (::mkdir(name.constData(), 0700) != 0 && errno != EEXIST)) {
-        *error = QCoreApplication::translate("LearnedDatabase", "cannot create the folder %1").arg(folder);
+        *error = LearnedDatabaseTexts::tr("cannot create the folder %1").arg(folder);
         return false;
     }
     return true;
@@ -84,7 +85,7 @@ QByteArray withLines(const QByteArray& text, const QByteArray& lines)
 bool writeWhole(const QString& path, const QByteArray& text, QString* error)
 {
     if (text.size() > kLargestLearnedFile) {
-        *error = QCoreApplication::translate("LearnedDatabase", "the learned cartridges would pass %1 MB")
+        *error = LearnedDatabaseTexts::tr("the learned cartridges would pass %1 MB")
                      .arg(kLargestLearnedFile / (1024 * 1024));
         return false;
     }
@@ -151,14 +152,13 @@ bool loadLearnedRows(QString* error, std::vector<RowProblem>* problems)
 QStringList learnedLoadLines(bool loaded, const QString& error, const std::vector<RowProblem>& problems)
 {
     if (!loaded)
-        return {QCoreApplication::translate("LearnedDatabase", "The learned cartridges in %1 are not used: %2")
+        return {LearnedDatabaseTexts::tr("The learned cartridges in %1 are not used: %2")
                     .arg(learnedRowsPath(), error)};
     if (problems.empty())
         return {};
     const int count = static_cast<int>(problems.size());
-    return {QCoreApplication::translate("LearnedDatabase",
-        "%n line(s) of %1 could not be read and are not used; they stay in the file as they are "
-        "(cartovex-cli db list names them).",
+    return {LearnedDatabaseTexts::tr("%n line(s) of %1 could not be read and are not used; they stay in the file as "
+                                     "they are (cartovex-cli db list names them).",
         nullptr, count)
                 .arg(learnedRowsPath())};
 }
@@ -168,7 +168,7 @@ LearnOutcome learnRow(const RomRow& row, QString* error)
     Update update;
     if (!beginUpdate(&update, error))
         return LearnOutcome::Failed;
-    if (findProbeKey(row.probeKey, builtInTables()))
+    if (findProbeKey(row.probeKey, knownTables()))
         return LearnOutcome::KeyKnown;
     if (!writeWhole(update.path, withLines(update.text, formatRomRow(row)), error))
         return LearnOutcome::Failed;
@@ -197,7 +197,7 @@ ImportResult importLearnedRows(const QByteArray& text)
         result.written = false;
         return result;
     }
-    ParsedRows parsed = parseRomRows(text, builtInTables());
+    ParsedRows parsed = parseRomRows(text, knownTables());
     result.problems = std::move(parsed.problems);
     // Every key "Info" knows, built-in first, with the title that has it: one look-up a row.
     std::unordered_map<uint32_t, const char16_t*> known;
@@ -213,7 +213,7 @@ ImportResult importLearnedRows(const QByteArray& text)
         const auto [at, isNew] = known.emplace(row.probeKey, row.title.c_str());
         if (!isNew) {
             result.problems.push_back({parsed.lines[i],
-                QCoreApplication::translate("LearnedDatabase", "key %1 is already known as \"%2\"")
+                LearnedDatabaseTexts::tr("key %1 is already known as \"%2\"")
                     .arg(QString::fromStdString(hexKey(row.probeKey)), QString::fromUtf16(at->second))});
             continue;
         }
@@ -244,7 +244,7 @@ bool exportText(QByteArray* text, QString* error)
           "# Take them in with cartovex-cli db import, or build them in with tools/add_rom_rows.py --learned.\n";
     QString reason;
     if (!loadLearnedRows(&reason)) {
-        *error = QCoreApplication::translate("LearnedDatabase", "cannot read %1: %2").arg(learnedRowsPath(), reason);
+        *error = LearnedDatabaseTexts::tr("cannot read %1: %2").arg(learnedRowsPath(), reason);
         return false;
     }
     const auto& rows = learnedRoms().rows();

@@ -11,6 +11,8 @@
 #include <QElapsedTimer>
 #include <QFile>
 
+#include "session/text_contexts.h"
+
 namespace {
 
 // Long enough for another program's import of a large file; short enough that a stuck program is
@@ -40,13 +42,13 @@ bool LearnedLock::acquire(const QString& folder, QString* reason)
     // a link or a FIFO planted there from being opened or hanging us.
     fd_ = ::open(name.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0600);
     if (fd_ < 0) {
-        *reason = QCoreApplication::translate("LearnedDatabase", "cannot open the lock file %1: %2")
+        *reason = LearnedDatabaseTexts::tr("cannot open the lock file %1: %2")
                       .arg(path, qt_error_string(errno));
         return false;
     }
     struct stat st;
     if (::fstat(fd_, &st) != 0 || !S_ISREG(st.st_mode)) {
-        *reason = QCoreApplication::translate("LearnedDatabase", "the lock file %1 is not a regular file").arg(path);
+        *reason = LearnedDatabaseTexts::tr("the lock file %1 is not a regular file").arg(path);
         ::close(fd_);
         fd_ = -1;
         return false;
@@ -57,14 +59,13 @@ bool LearnedLock::acquire(const QString& folder, QString* reason)
         if (::flock(fd_, LOCK_EX | LOCK_NB) == 0)
             return true;
         if (errno != EWOULDBLOCK && errno != EINTR) {
-            *reason = QCoreApplication::translate("LearnedDatabase", "cannot lock %1: %2")
+            *reason = LearnedDatabaseTexts::tr("cannot lock %1: %2")
                           .arg(path, qt_error_string(errno));
             break;
         }
         if (waited.elapsed() >= waitMs) {
-            *reason = QCoreApplication::translate("LearnedDatabase",
-                "another program is changing the learned cartridges and did not finish in time; try again when it "
-                "is done");
+            *reason = LearnedDatabaseTexts::tr("another program is changing the learned cartridges and did not "
+                                               "finish in time; try again when it is done");
             break;
         }
         const struct timespec pause = {0, 20 * 1000 * 1000};

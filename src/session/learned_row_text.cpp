@@ -4,6 +4,8 @@
 
 #include <QCoreApplication>
 
+#include "session/text_contexts.h"
+
 namespace {
 
 // A title row's CRCs and sizes, so that each line is checked against the title table in constant
@@ -44,7 +46,7 @@ KnownDumps knownDumps(const GameTables& tables)
 QString parseLine(const QByteArray& bytes, const KnownDumps& known, RomRow* row)
 {
     if (bytes.size() > kLongestRowLine)
-        return QCoreApplication::translate("LearnedDatabase", "the line is longer than %1 bytes")
+        return LearnedDatabaseTexts::tr("the line is longer than %1 bytes")
             .arg(kLongestRowLine);
     const std::string line = bytes.toStdString();
     const RowCheck check = parseRomRow(line, row);
@@ -54,25 +56,25 @@ QString parseLine(const QByteArray& bytes, const KnownDumps& known, RomRow* row)
     case RowFault::None:
         break;
     case RowFault::NotUtf8:
-        return QCoreApplication::translate("LearnedDatabase", "the line is not valid UTF-8");
+        return LearnedDatabaseTexts::tr("the line is not valid UTF-8");
     case RowFault::FieldCount:
-        return QCoreApplication::translate("LearnedDatabase", "expected 9 or 10 tab-separated fields, found %1")
+        return LearnedDatabaseTexts::tr("expected 9 or 10 tab-separated fields, found %1")
             .arg(check.fieldCount);
     case RowFault::TitleEmpty:
-        return QCoreApplication::translate("LearnedDatabase", "the title is empty");
+        return LearnedDatabaseTexts::tr("the title is empty");
     case RowFault::TitleControl:
-        return QCoreApplication::translate("LearnedDatabase", "the title holds a control character");
+        return LearnedDatabaseTexts::tr("the title holds a control character");
     case RowFault::NotDecimal:
-        return QCoreApplication::translate("LearnedDatabase", "%1 is not a decimal number: \"%2\"").arg(name, field());
+        return LearnedDatabaseTexts::tr("%1 is not a decimal number: \"%2\"").arg(name, field());
     case RowFault::NotHex:
-        return QCoreApplication::translate("LearnedDatabase", "%1 is not 8 hex digits: \"%2\"").arg(name, field());
+        return LearnedDatabaseTexts::tr("%1 is not 8 hex digits: \"%2\"").arg(name, field());
     case RowFault::OutOfRange:
-        return QCoreApplication::translate("LearnedDatabase", "%1 is out of range: %2").arg(name, field());
+        return LearnedDatabaseTexts::tr("%1 is out of range: %2").arg(name, field());
     }
     if (known.count({row->prgCrc32, row->chrCrc32, row->prgSize, row->chrSize}))
         return QString();
-    return QCoreApplication::translate(
-        "LearnedDatabase", "no known good dump has PRG CRC %1 and CHR CRC %2 with these sizes")
+    return LearnedDatabaseTexts::tr(
+        "no known good dump has PRG CRC %1 and CHR CRC %2 with these sizes")
         .arg(QString::fromStdString(hexKey(row->prgCrc32)), QString::fromStdString(hexKey(row->chrCrc32)));
 }
 

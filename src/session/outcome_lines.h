@@ -7,7 +7,7 @@
 
 #include "session/identification.h"
 #include "session/job_end.h"
-#include "session/job_setup.h"
+#include "session/preparation_steps.h"
 #include "jobs/cartridge_job.h"
 
 // What "Info" writes into the console for the result, without the separator.

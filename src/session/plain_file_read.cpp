@@ -10,16 +10,18 @@
 #include <QCoreApplication>
 #include <QFile>
 
+#include "session/text_contexts.h"
+
 namespace {
 
 QString notRegular()
 {
-    return QCoreApplication::translate("LearnedDatabase", "it is not a regular file");
+    return LearnedDatabaseTexts::tr("it is not a regular file");
 }
 
 QString tooLarge(int64_t largest)
 {
-    return QCoreApplication::translate("LearnedDatabase", "it is larger than %1 MB").arg(largest / (1024 * 1024));
+    return LearnedDatabaseTexts::tr("it is larger than %1 MB").arg(largest / (1024 * 1024));
 }
 
 // Reads fd to its end into text, starting with room for expected bytes, refusing at more than largest.

@@ -6,6 +6,11 @@
 
 namespace {
 
+// A save that looks absent.
+struct SaveRamCheckTexts {
+    Q_DECLARE_TR_FUNCTIONS(SaveRamCheck)
+};
+
 constexpr size_t kPage = 256;
 
 } // namespace
@@ -22,10 +27,9 @@ bool saveRamLooksAbsent(const uint8_t* bytes, size_t size)
 
 QString absentSaveRamWarning()
 {
-    return QCoreApplication::translate("SaveRamCheck",
-                                       "This save reads the way a cartridge without save RAM does (one value throughout, "
-                                       "or open bus): check that this cartridge has a battery save before you rely "
-                                       "on the file.");
+    return SaveRamCheckTexts::tr("This save reads the way a cartridge without save RAM does (one value throughout, "
+                                 "or open bus): check that this cartridge has a battery save before you rely "
+                                 "on the file.");
 }
 
 void setSaveRamCheck(CartridgeJob& job, bool checked)

@@ -9,7 +9,7 @@
 #include <QString>
 
 #include "session/identification.h"
-#include "session/job_setup.h"
+#include "session/job_settings.h"
 
 // One row of a combo: its position, the value stored when it is chosen, the text shown.
 struct SettingsEntry {

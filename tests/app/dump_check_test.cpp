@@ -245,7 +245,7 @@ private slots:
     {
         QFETCH(QByteArray, line);
         QFETCH(QString, reason);
-        const ParsedRows parsed = parseRomRows("# a comment\n\n" + line + "\n", builtInTables());
+        const ParsedRows parsed = parseRomRows("# a comment\n\n" + line + "\n", knownTables());
         if (reason.isEmpty()) {
             QCOMPARE(parsed.rows.size(), size_t{1});
             QVERIFY(parsed.problems.empty());

@@ -102,7 +102,7 @@ private slots:
         QStringList events;
         connect(&worker, &UpdateThread::log, this, [&](const QString& line) { events << "log " + line; });
         connect(&worker, &UpdateThread::set_progress, this,
-                [&](int ile, int max) { events << QStringLiteral("progress %1/%2").arg(ile).arg(max); });
+                [&](int value, int max) { events << QStringLiteral("progress %1/%2").arg(value).arg(max); });
         connect(&worker, &UpdateThread::error, this, [&](int err) { events << QStringLiteral("error %1").arg(err); });
         worker.start();
         QVERIFY(worker.wait(5000));

@@ -83,14 +83,14 @@ TEST(LearnedRoms, ReachableTitlesCountEachPrgCrcOnceAndOnlyThroughWinningRows)
     EXPECT_EQ(reachableTitleCount(tables), 3u);
 }
 
-TEST(LearnedRoms, BuiltInTablesCarryTheProcessesLearnedRows)
+TEST(LearnedRoms, KnownTablesCarryTheProcessesLearnedRows)
 {
     learnedRoms().clear();
-    const std::size_t before = reachableTitleCount(builtInTables());
+    const std::size_t before = reachableTitleCount(knownTables());
     EXPECT_EQ(before, 2u); // Donkey Kong and Dragon Quest IV
     learnedRoms().add(row(u"Donkey Kong again", 0x0BADC0DEu, 0x06D1A012u));
-    EXPECT_EQ(builtInTables().learnedCount, 1u);
-    EXPECT_EQ(reachableTitleCount(builtInTables()), before); // already reachable
+    EXPECT_EQ(knownTables().learnedCount, 1u);
+    EXPECT_EQ(reachableTitleCount(knownTables()), before); // already reachable
     CartridgeInfo info;
     EXPECT_EQ(lookupCartridge(0x0BADC0DEu, info), 16384u);
     EXPECT_EQ(std::u16string(info.publisher), u"任天堂");

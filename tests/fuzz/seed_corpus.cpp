@@ -105,7 +105,7 @@ void mountTableSeeds()
 
 void lookupSeeds()
 {
-    GameTables tables = builtInTables();
+    GameTables tables = knownTables();
     Bytes known;
     appendLe32(known, tables.romCount ? tables.roms[0].probeKey : 0);
     appendLe16(known, 7);

@@ -71,7 +71,7 @@ class LearnedFile : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_EQ(findProbeKey(knownRow(0).probeKey, builtInTables()), nullptr);
+        ASSERT_EQ(findProbeKey(knownRow(0).probeKey, knownTables()), nullptr);
         setLearnedRowsPathForTesting(qs(folder()) + QStringLiteral("/learned_roms.tsv"));
         learnedRoms().clear();
     }

@@ -9,7 +9,7 @@
 #include "device/device_link.h"
 #include "devsim/virtual_reader.h"
 #include "session/identification.h"
-#include "session/job_setup.h"
+#include "session/preparation_steps.h"
 #include "session/outcome_lines.h"
 #include "support/qt_printing.h"
 #include "support/temp_dir.h"

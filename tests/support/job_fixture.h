@@ -27,9 +27,9 @@ protected:
             std::lock_guard<std::mutex> lock(mutex);
             lines << line;
         });
-        QObject::connect(&thread, &FamicomThread::set_progress, [this](int ile, int max) {
+        QObject::connect(&thread, &FamicomThread::set_progress, [this](int value, int max) {
             std::lock_guard<std::mutex> lock(mutex);
-            progress.emplace_back(ile, max);
+            progress.emplace_back(value, max);
             ends.push_back(-1);
         });
         QObject::connect(&thread, &FamicomThread::error, [this](int err) {

@@ -1,5 +1,5 @@
-// Preparing a cartridge job, without widgets: the mapper script's path, the image header check,
-// the probe of the cartridge and the copy of the settings into the job record.
+// The steps prepareJob (job_preparation.h) takes, each on its own: the image header check, the
+// probe of the cartridge and the copy of the settings into the job record.
 #pragma once
 
 #include <cstdint>
@@ -7,18 +7,9 @@
 #include <QString>
 
 #include "session/identification.h"
+#include "session/job_settings.h"
 
 struct CartridgeJob;
-
-// What the settings box holds, as a job takes it.
-struct JobSettings {
-    int32_t mapper = 0;
-    int32_t prgSize = 0;
-    int32_t chrSize = 0;
-    int32_t ramSize = 0;
-    int32_t mirroring = 0;
-    bool oldAdapter = false;
-};
 
 enum class ImageCheck {
     Accepted,

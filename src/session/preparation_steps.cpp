@@ -1,4 +1,4 @@
-#include "session/job_setup.h"
+#include "session/preparation_steps.h"
 
 #include <vector>
 

@@ -1,20 +1,19 @@
-// The command line of cartovex-cli, parsed into one request.
+// What one run of cartovex-cli is asked to do, as the command line says it, and how it ends.
 #pragma once
 
 #include <cstdint>
 #include <optional>
 
 #include <QString>
-#include <QStringList>
 
 namespace cli {
 
-enum class Command { Drives, Info, Dump, ReadRam, WriteRam, Flash, Database };
+struct CommandRow;
 
 enum ExitStatus { kSuccess = 0, kJobFailed = 1, kUsageError = 2, kNoReader = 3 };
 
 struct Request {
-    Command command = Command::Info;
+    const CommandRow* command = nullptr;  // a row of the command table
     QString file;
     // The settings box's values; unset ones come from the database (dump) or the start values.
     std::optional<int32_t> mapper;
@@ -30,11 +29,5 @@ struct Request {
     QString driveRoot;      // empty: discover the reader among the mounted removable drives
     QString scriptsFolder;  // empty: "mapper" beside the program
 };
-
-enum class ParseResult { Ok, Help, UsageError };
-
-// arguments includes the program name first. On UsageError, message says what is wrong in one line;
-// on Help it holds the help text.
-ParseResult parseRequest(const QStringList& arguments, Request* request, QString* message);
 
 } // namespace cli

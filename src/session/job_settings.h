@@ -1,0 +1,14 @@
+// What the settings box holds, as a job takes it: the window's box and the command line's options
+// both fill one.
+#pragma once
+
+#include <cstdint>
+
+struct JobSettings {
+    int32_t mapper = 0;
+    int32_t prgSize = 0;
+    int32_t chrSize = 0;
+    int32_t ramSize = 0;
+    int32_t mirroring = 0;
+    bool oldAdapter = false;
+};
