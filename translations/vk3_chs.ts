@@ -49,6 +49,248 @@
         <source>standard output</source>
         <translation>标准输出</translation>
     </message>
+    <message>
+        <source>%1  mapper %2  PRG %3 K  CHR %4 K  %5</source>
+        <translation>%1  mapper %2  PRG %3 K  CHR %4 K  %5</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>%1 wants %2</source>
+        <translation>%1 需要 %2</translation>
+    </message>
+    <message>
+        <source>the reader answers</source>
+        <translation>读卡器有响应</translation>
+    </message>
+    <message>
+        <source>not the reader (%1 cannot be read at 0x8000)</source>
+        <translation>不是读卡器（无法在 0x8000 处读取 %1）</translation>
+    </message>
+    <message>
+        <source>not answering (nothing came back from %1 within %2 seconds)</source>
+        <translation>无响应（%2 秒内 %1 没有返回任何内容）</translation>
+    </message>
+    <message>
+        <source>%1:  %2  %3  removable  %4</source>
+        <translation>%1:  %2  %3  可移动  %4</translation>
+    </message>
+    <message>
+        <source>No removable drive is mounted. The reader shows up as one: a volume on a removable disk, or any volume mounted under /media or /run/media.</source>
+        <translation>没有挂载任何可移动磁盘。读卡器会显示为可移动磁盘：可移动磁盘上的卷，或挂载在 /media 或 /run/media 下的任何卷。</translation>
+    </message>
+    <message>
+        <source>Verify: cannot read %1 again.</source>
+        <translation>校验：无法再次读取 %1。</translation>
+    </message>
+    <message>
+        <source>Verify: cannot make a temporary folder.</source>
+        <translation>校验：无法创建临时文件夹。</translation>
+    </message>
+    <message>
+        <source>Verify: reading the cartridge back.</source>
+        <translation>校验：正在读回卡带。</translation>
+    </message>
+    <message>
+        <source>Verify: the cartridge could not be read back.</source>
+        <translation>校验：无法读回卡带。</translation>
+    </message>
+    <message>
+        <source>Verify failed: %1 differs at offset 0x%2 (image 0x%3, cartridge 0x%4).</source>
+        <translation>校验失败：%1 在偏移 0x%2 处不同（映像 0x%3，卡带 0x%4）。</translation>
+    </message>
+    <message>
+        <source>Verify: PRG and CHR match the image.</source>
+        <translation>校验：PRG 和 CHR 与映像一致。</translation>
+    </message>
+    <message>
+        <source>If this cartridge has save RAM all the same, write-ram --force writes the file into it.</source>
+        <translation>如果此卡带确实有存档 RAM，write-ram --force 会把文件写入其中。</translation>
+    </message>
+    <message>
+        <source>%1 takes no FILE</source>
+        <translation>%1 不接受 FILE</translation>
+    </message>
+    <message>
+        <source>%1 needs one FILE</source>
+        <translation>%1 需要一个 FILE</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 或 %2</translation>
+    </message>
+    <message>
+        <source>The cartridge is not in the database: give its settings with --mapper, --prg, --chr (and --mirroring, --ram).</source>
+        <translation>数据库中没有此卡带：请用 --mapper、--prg、--chr（以及 --mirroring、--ram）给出它的设置。</translation>
+    </message>
+    <message>
+        <source>Using the database&apos;s settings: mapper %1, PRG %2, CHR %3, mirroring %4, RAM %5.</source>
+        <translation>使用数据库的设置：mapper %1，PRG %2，CHR %3，镜像 %4，RAM %5。</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>%1/s</source>
+        <translation>%1/秒</translation>
+    </message>
+    <message>
+        <source>[%1%2] %3%  %4 of %5  %6  ETA %7</source>
+        <translation>[%1%2] %3%  %4 / %5  %6  剩余 %7</translation>
+    </message>
+    <message>
+        <source>%1%: %2 of %3 bytes, %4, ETA %5</source>
+        <translation>%1%：%2 / %3 字节，%4，剩余 %5</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>iNES mapper number, 0 to %1.</source>
+        <translation>iNES mapper 编号，0 到 %1。</translation>
+    </message>
+    <message>
+        <source>PRG size in KB: %1.</source>
+        <translation>PRG 容量（KB）：%1。</translation>
+    </message>
+    <message>
+        <source>CHR size in KB: %1 (0 for CHR RAM).</source>
+        <translation>CHR 容量（KB）：%1（CHR RAM 为 0）。</translation>
+    </message>
+    <message>
+        <source>Save RAM size in KB: %1.</source>
+        <translation>存档 RAM 容量（KB）：%1。</translation>
+    </message>
+    <message>
+        <source>Enable old NES adapter support.</source>
+        <translation>启用旧版 NES 转接器支持。</translation>
+    </message>
+    <message>
+        <source>dump the cartridge afterwards and compare it with FILE.</source>
+        <translation>之后导出卡带并与 FILE 比较。</translation>
+    </message>
+    <message>
+        <source>write even when the save RAM reads the way a cartridge without one does.</source>
+        <translation>即使存档 RAM 的读数与没有存档 RAM 的卡带相同也写入。</translation>
+    </message>
+    <message>
+        <source>read the cartridge N times (1 or 2); reads that differ fail the dump.</source>
+        <translation>读取卡带 N 次（1 或 2）；读取结果不同则导出失败。</translation>
+    </message>
+    <message>
+        <source>Use DIR as the reader&apos;s drive instead of looking for it.</source>
+        <translation>把 DIR 作为读卡器的驱动器，而不去查找。</translation>
+    </message>
+    <message>
+        <source>The mapper script folder (default: &quot;mapper&quot; beside the program).</source>
+        <translation>mapper 脚本文件夹（默认：程序旁的 &quot;mapper&quot;）。</translation>
+    </message>
+    <message>
+        <source>Dumps, flashes and backs up Famicom/NES cartridges through the USB reader.</source>
+        <translation>通过 USB 读卡器导出、烧录和备份 Famicom/NES 卡带。</translation>
+    </message>
+    <message>
+        <source>Commands:</source>
+        <translation>命令：</translation>
+    </message>
+    <message>
+        <source>Every command takes --drive-root and --scripts, also one that has no use for them,
+so that one alias serves them all.</source>
+        <translation>每个命令都接受 --drive-root 和 --scripts，即使用不到它们，
+这样一个别名就能用于所有命令。</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 success, 1 the job failed, 2 usage error, 3 no reader found.</source>
+        <translation>退出状态：0 成功，1 任务失败，2 用法错误，3 未找到读卡器。</translation>
+    </message>
+    <message>
+        <source>--mapper wants a number from 0 to %1</source>
+        <translation>--mapper 需要 0 到 %1 的数字</translation>
+    </message>
+    <message>
+        <source>--mirroring wants %1</source>
+        <translation>--mirroring 需要 %1</translation>
+    </message>
+    <message>
+        <source>--prg wants %1 (KB)</source>
+        <translation>--prg 需要 %1（KB）</translation>
+    </message>
+    <message>
+        <source>--chr wants %1 (KB)</source>
+        <translation>--chr 需要 %1（KB）</translation>
+    </message>
+    <message>
+        <source>--ram wants %1 (KB)</source>
+        <translation>--ram 需要 %1（KB）</translation>
+    </message>
+    <message>
+        <source>The image or save file.</source>
+        <translation>映像或存档文件。</translation>
+    </message>
+    <message>
+        <source>no command given (%1; see --help)</source>
+        <translation>未给出命令（%1；见 --help）</translation>
+    </message>
+    <message>
+        <source>unknown command &quot;%1&quot; (%2; see --help)</source>
+        <translation>未知命令 &quot;%1&quot;（%2；见 --help）</translation>
+    </message>
+    <message>
+        <source>--%1 belongs to %2</source>
+        <translation>--%1 只用于 %2</translation>
+    </message>
+    <message>
+        <source>--passes wants 1 or 2</source>
+        <translation>--passes 需要 1 或 2</translation>
+    </message>
+</context>
+<context>
+    <name>CommandTable</name>
+    <message>
+        <source>the mounted removable drives and whether the reader answers on one</source>
+        <translation>已挂载的可移动磁盘，以及读卡器是否在其中之一上响应</translation>
+    </message>
+    <message>
+        <source>identify the cartridge</source>
+        <translation>识别卡带</translation>
+    </message>
+    <message>
+        <source>dump the cartridge into an iNES image (sizes from the database
+unless --prg/--chr are given)</source>
+        <translation>把卡带导出为 iNES 映像（未给出 --prg/--chr 时
+容量取自数据库）</translation>
+    </message>
+    <message>
+        <source>save the cartridge&apos;s save RAM into FILE</source>
+        <translation>把卡带的存档 RAM 保存到 FILE</translation>
+    </message>
+    <message>
+        <source>write FILE into the cartridge&apos;s save RAM, unless that reads the way a
+cartridge without save RAM does (--force writes all the same)</source>
+        <translation>把 FILE 写入卡带的存档 RAM，除非其读数与没有存档 RAM 的
+卡带相同（--force 仍然写入）</translation>
+    </message>
+    <message>
+        <source>write an iNES image onto a flash cartridge (--verify reads it back)</source>
+        <translation>把 iNES 映像烧录到闪存卡带（--verify 会读回校验）</translation>
+    </message>
+    <message>
+        <source>the cartridges &quot;Info&quot; learned from verified dumps</source>
+        <translation>&quot;Info&quot; 从已校验的导出中学到的卡带</translation>
+    </message>
+    <message>
+        <source>write the learned cartridges into FILE (- for standard output)</source>
+        <translation>把学到的卡带写入 FILE（- 表示标准输出）</translation>
+    </message>
+    <message>
+        <source>learn the cartridges in FILE, as db export writes it (- for standard
+input)</source>
+        <translation>学习 FILE 中的卡带，格式同 db export 的输出（- 表示标准
+输入）</translation>
+    </message>
 </context>
 <context>
     <name>DumpCheck</name>

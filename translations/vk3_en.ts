@@ -52,6 +52,248 @@
         <source>standard output</source>
         <translation>standard output</translation>
     </message>
+    <message>
+        <source>%1  mapper %2  PRG %3 K  CHR %4 K  %5</source>
+        <translation>%1  mapper %2  PRG %3 K  CHR %4 K  %5</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>%1 wants %2</source>
+        <translation>%1 wants %2</translation>
+    </message>
+    <message>
+        <source>the reader answers</source>
+        <translation>the reader answers</translation>
+    </message>
+    <message>
+        <source>not the reader (%1 cannot be read at 0x8000)</source>
+        <translation>not the reader (%1 cannot be read at 0x8000)</translation>
+    </message>
+    <message>
+        <source>not answering (nothing came back from %1 within %2 seconds)</source>
+        <translation>not answering (nothing came back from %1 within %2 seconds)</translation>
+    </message>
+    <message>
+        <source>%1:  %2  %3  removable  %4</source>
+        <translation>%1:  %2  %3  removable  %4</translation>
+    </message>
+    <message>
+        <source>No removable drive is mounted. The reader shows up as one: a volume on a removable disk, or any volume mounted under /media or /run/media.</source>
+        <translation>No removable drive is mounted. The reader shows up as one: a volume on a removable disk, or any volume mounted under /media or /run/media.</translation>
+    </message>
+    <message>
+        <source>Verify: cannot read %1 again.</source>
+        <translation>Verify: cannot read %1 again.</translation>
+    </message>
+    <message>
+        <source>Verify: cannot make a temporary folder.</source>
+        <translation>Verify: cannot make a temporary folder.</translation>
+    </message>
+    <message>
+        <source>Verify: reading the cartridge back.</source>
+        <translation>Verify: reading the cartridge back.</translation>
+    </message>
+    <message>
+        <source>Verify: the cartridge could not be read back.</source>
+        <translation>Verify: the cartridge could not be read back.</translation>
+    </message>
+    <message>
+        <source>Verify failed: %1 differs at offset 0x%2 (image 0x%3, cartridge 0x%4).</source>
+        <translation>Verify failed: %1 differs at offset 0x%2 (image 0x%3, cartridge 0x%4).</translation>
+    </message>
+    <message>
+        <source>Verify: PRG and CHR match the image.</source>
+        <translation>Verify: PRG and CHR match the image.</translation>
+    </message>
+    <message>
+        <source>If this cartridge has save RAM all the same, write-ram --force writes the file into it.</source>
+        <translation>If this cartridge has save RAM all the same, write-ram --force writes the file into it.</translation>
+    </message>
+    <message>
+        <source>%1 takes no FILE</source>
+        <translation>%1 takes no FILE</translation>
+    </message>
+    <message>
+        <source>%1 needs one FILE</source>
+        <translation>%1 needs one FILE</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 or %2</translation>
+    </message>
+    <message>
+        <source>The cartridge is not in the database: give its settings with --mapper, --prg, --chr (and --mirroring, --ram).</source>
+        <translation>The cartridge is not in the database: give its settings with --mapper, --prg, --chr (and --mirroring, --ram).</translation>
+    </message>
+    <message>
+        <source>Using the database&apos;s settings: mapper %1, PRG %2, CHR %3, mirroring %4, RAM %5.</source>
+        <translation>Using the database&apos;s settings: mapper %1, PRG %2, CHR %3, mirroring %4, RAM %5.</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>%1/s</source>
+        <translation>%1/s</translation>
+    </message>
+    <message>
+        <source>[%1%2] %3%  %4 of %5  %6  ETA %7</source>
+        <translation>[%1%2] %3%  %4 of %5  %6  ETA %7</translation>
+    </message>
+    <message>
+        <source>%1%: %2 of %3 bytes, %4, ETA %5</source>
+        <translation>%1%: %2 of %3 bytes, %4, ETA %5</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>iNES mapper number, 0 to %1.</source>
+        <translation>iNES mapper number, 0 to %1.</translation>
+    </message>
+    <message>
+        <source>PRG size in KB: %1.</source>
+        <translation>PRG size in KB: %1.</translation>
+    </message>
+    <message>
+        <source>CHR size in KB: %1 (0 for CHR RAM).</source>
+        <translation>CHR size in KB: %1 (0 for CHR RAM).</translation>
+    </message>
+    <message>
+        <source>Save RAM size in KB: %1.</source>
+        <translation>Save RAM size in KB: %1.</translation>
+    </message>
+    <message>
+        <source>Enable old NES adapter support.</source>
+        <translation>Enable old NES adapter support.</translation>
+    </message>
+    <message>
+        <source>dump the cartridge afterwards and compare it with FILE.</source>
+        <translation>dump the cartridge afterwards and compare it with FILE.</translation>
+    </message>
+    <message>
+        <source>write even when the save RAM reads the way a cartridge without one does.</source>
+        <translation>write even when the save RAM reads the way a cartridge without one does.</translation>
+    </message>
+    <message>
+        <source>read the cartridge N times (1 or 2); reads that differ fail the dump.</source>
+        <translation>read the cartridge N times (1 or 2); reads that differ fail the dump.</translation>
+    </message>
+    <message>
+        <source>Use DIR as the reader&apos;s drive instead of looking for it.</source>
+        <translation>Use DIR as the reader&apos;s drive instead of looking for it.</translation>
+    </message>
+    <message>
+        <source>The mapper script folder (default: &quot;mapper&quot; beside the program).</source>
+        <translation>The mapper script folder (default: &quot;mapper&quot; beside the program).</translation>
+    </message>
+    <message>
+        <source>Dumps, flashes and backs up Famicom/NES cartridges through the USB reader.</source>
+        <translation>Dumps, flashes and backs up Famicom/NES cartridges through the USB reader.</translation>
+    </message>
+    <message>
+        <source>Commands:</source>
+        <translation>Commands:</translation>
+    </message>
+    <message>
+        <source>Every command takes --drive-root and --scripts, also one that has no use for them,
+so that one alias serves them all.</source>
+        <translation>Every command takes --drive-root and --scripts, also one that has no use for them,
+so that one alias serves them all.</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 success, 1 the job failed, 2 usage error, 3 no reader found.</source>
+        <translation>Exit status: 0 success, 1 the job failed, 2 usage error, 3 no reader found.</translation>
+    </message>
+    <message>
+        <source>--mapper wants a number from 0 to %1</source>
+        <translation>--mapper wants a number from 0 to %1</translation>
+    </message>
+    <message>
+        <source>--mirroring wants %1</source>
+        <translation>--mirroring wants %1</translation>
+    </message>
+    <message>
+        <source>--prg wants %1 (KB)</source>
+        <translation>--prg wants %1 (KB)</translation>
+    </message>
+    <message>
+        <source>--chr wants %1 (KB)</source>
+        <translation>--chr wants %1 (KB)</translation>
+    </message>
+    <message>
+        <source>--ram wants %1 (KB)</source>
+        <translation>--ram wants %1 (KB)</translation>
+    </message>
+    <message>
+        <source>The image or save file.</source>
+        <translation>The image or save file.</translation>
+    </message>
+    <message>
+        <source>no command given (%1; see --help)</source>
+        <translation>no command given (%1; see --help)</translation>
+    </message>
+    <message>
+        <source>unknown command &quot;%1&quot; (%2; see --help)</source>
+        <translation>unknown command &quot;%1&quot; (%2; see --help)</translation>
+    </message>
+    <message>
+        <source>--%1 belongs to %2</source>
+        <translation>--%1 belongs to %2</translation>
+    </message>
+    <message>
+        <source>--passes wants 1 or 2</source>
+        <translation>--passes wants 1 or 2</translation>
+    </message>
+</context>
+<context>
+    <name>CommandTable</name>
+    <message>
+        <source>the mounted removable drives and whether the reader answers on one</source>
+        <translation>the mounted removable drives and whether the reader answers on one</translation>
+    </message>
+    <message>
+        <source>identify the cartridge</source>
+        <translation>identify the cartridge</translation>
+    </message>
+    <message>
+        <source>dump the cartridge into an iNES image (sizes from the database
+unless --prg/--chr are given)</source>
+        <translation>dump the cartridge into an iNES image (sizes from the database
+unless --prg/--chr are given)</translation>
+    </message>
+    <message>
+        <source>save the cartridge&apos;s save RAM into FILE</source>
+        <translation>save the cartridge&apos;s save RAM into FILE</translation>
+    </message>
+    <message>
+        <source>write FILE into the cartridge&apos;s save RAM, unless that reads the way a
+cartridge without save RAM does (--force writes all the same)</source>
+        <translation>write FILE into the cartridge&apos;s save RAM, unless that reads the way a
+cartridge without save RAM does (--force writes all the same)</translation>
+    </message>
+    <message>
+        <source>write an iNES image onto a flash cartridge (--verify reads it back)</source>
+        <translation>write an iNES image onto a flash cartridge (--verify reads it back)</translation>
+    </message>
+    <message>
+        <source>the cartridges &quot;Info&quot; learned from verified dumps</source>
+        <translation>the cartridges &quot;Info&quot; learned from verified dumps</translation>
+    </message>
+    <message>
+        <source>write the learned cartridges into FILE (- for standard output)</source>
+        <translation>write the learned cartridges into FILE (- for standard output)</translation>
+    </message>
+    <message>
+        <source>learn the cartridges in FILE, as db export writes it (- for standard
+input)</source>
+        <translation>learn the cartridges in FILE, as db export writes it (- for standard
+input)</translation>
+    </message>
 </context>
 <context>
     <name>DumpCheck</name>

@@ -49,6 +49,248 @@
         <source>standard output</source>
         <translation>標準出力</translation>
     </message>
+    <message>
+        <source>%1  mapper %2  PRG %3 K  CHR %4 K  %5</source>
+        <translation>%1  マッパー %2  PRG %3 K  CHR %4 K  %5</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>%1 wants %2</source>
+        <translation>%1 には %2 を指定してください</translation>
+    </message>
+    <message>
+        <source>the reader answers</source>
+        <translation>リーダーが応答します</translation>
+    </message>
+    <message>
+        <source>not the reader (%1 cannot be read at 0x8000)</source>
+        <translation>リーダーではありません（%1 を 0x8000 で読み出せません）</translation>
+    </message>
+    <message>
+        <source>not answering (nothing came back from %1 within %2 seconds)</source>
+        <translation>応答なし（%2 秒以内に %1 から何も返りませんでした）</translation>
+    </message>
+    <message>
+        <source>%1:  %2  %3  removable  %4</source>
+        <translation>%1:  %2  %3  リムーバブル  %4</translation>
+    </message>
+    <message>
+        <source>No removable drive is mounted. The reader shows up as one: a volume on a removable disk, or any volume mounted under /media or /run/media.</source>
+        <translation>リムーバブルドライブがマウントされていません。リーダーはリムーバブルドライブとして現れます：リムーバブルディスク上のボリューム、または /media か /run/media の下にマウントされたボリュームです。</translation>
+    </message>
+    <message>
+        <source>Verify: cannot read %1 again.</source>
+        <translation>検証：%1 をもう一度読み込めません。</translation>
+    </message>
+    <message>
+        <source>Verify: cannot make a temporary folder.</source>
+        <translation>検証：一時フォルダーを作れません。</translation>
+    </message>
+    <message>
+        <source>Verify: reading the cartridge back.</source>
+        <translation>検証：カートリッジを読み返しています。</translation>
+    </message>
+    <message>
+        <source>Verify: the cartridge could not be read back.</source>
+        <translation>検証：カートリッジを読み返せませんでした。</translation>
+    </message>
+    <message>
+        <source>Verify failed: %1 differs at offset 0x%2 (image 0x%3, cartridge 0x%4).</source>
+        <translation>検証失敗：%1 がオフセット 0x%2 で異なります（イメージ 0x%3、カートリッジ 0x%4）。</translation>
+    </message>
+    <message>
+        <source>Verify: PRG and CHR match the image.</source>
+        <translation>検証：PRG と CHR はイメージと一致します。</translation>
+    </message>
+    <message>
+        <source>If this cartridge has save RAM all the same, write-ram --force writes the file into it.</source>
+        <translation>それでもこのカートリッジにセーブ RAM があるなら、write-ram --force でファイルを書き込めます。</translation>
+    </message>
+    <message>
+        <source>%1 takes no FILE</source>
+        <translation>%1 は FILE を取りません</translation>
+    </message>
+    <message>
+        <source>%1 needs one FILE</source>
+        <translation>%1 には FILE が 1 つ必要です</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 または %2</translation>
+    </message>
+    <message>
+        <source>The cartridge is not in the database: give its settings with --mapper, --prg, --chr (and --mirroring, --ram).</source>
+        <translation>このカートリッジはデータベースにありません：--mapper、--prg、--chr（と --mirroring、--ram）で設定を指定してください。</translation>
+    </message>
+    <message>
+        <source>Using the database&apos;s settings: mapper %1, PRG %2, CHR %3, mirroring %4, RAM %5.</source>
+        <translation>データベースの設定を使います：マッパー %1、PRG %2、CHR %3、ミラーリング %4、RAM %5。</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>%1/s</source>
+        <translation>%1/秒</translation>
+    </message>
+    <message>
+        <source>[%1%2] %3%  %4 of %5  %6  ETA %7</source>
+        <translation>[%1%2] %3%  %4 / %5  %6  残り %7</translation>
+    </message>
+    <message>
+        <source>%1%: %2 of %3 bytes, %4, ETA %5</source>
+        <translation>%1%：%2 / %3 バイト、%4、残り %5</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>iNES mapper number, 0 to %1.</source>
+        <translation>iNES マッパー番号、0 から %1。</translation>
+    </message>
+    <message>
+        <source>PRG size in KB: %1.</source>
+        <translation>PRG サイズ（KB）：%1。</translation>
+    </message>
+    <message>
+        <source>CHR size in KB: %1 (0 for CHR RAM).</source>
+        <translation>CHR サイズ（KB）：%1（CHR RAM は 0）。</translation>
+    </message>
+    <message>
+        <source>Save RAM size in KB: %1.</source>
+        <translation>セーブ RAM サイズ（KB）：%1。</translation>
+    </message>
+    <message>
+        <source>Enable old NES adapter support.</source>
+        <translation>旧型 NES アダプターに対応する。</translation>
+    </message>
+    <message>
+        <source>dump the cartridge afterwards and compare it with FILE.</source>
+        <translation>その後カートリッジを吸い出して FILE と比べる。</translation>
+    </message>
+    <message>
+        <source>write even when the save RAM reads the way a cartridge without one does.</source>
+        <translation>セーブ RAM がないカートリッジと同じ読み出し結果でも書き込む。</translation>
+    </message>
+    <message>
+        <source>read the cartridge N times (1 or 2); reads that differ fail the dump.</source>
+        <translation>カートリッジを N 回（1 か 2）読む。読み出しが異なれば吸い出しは失敗。</translation>
+    </message>
+    <message>
+        <source>Use DIR as the reader&apos;s drive instead of looking for it.</source>
+        <translation>リーダーを探さずに DIR をリーダーのドライブとして使う。</translation>
+    </message>
+    <message>
+        <source>The mapper script folder (default: &quot;mapper&quot; beside the program).</source>
+        <translation>マッパースクリプトのフォルダー（既定：プログラムの横の &quot;mapper&quot;）。</translation>
+    </message>
+    <message>
+        <source>Dumps, flashes and backs up Famicom/NES cartridges through the USB reader.</source>
+        <translation>USB リーダーで Famicom/NES カートリッジを吸い出し、書き込み、バックアップします。</translation>
+    </message>
+    <message>
+        <source>Commands:</source>
+        <translation>コマンド：</translation>
+    </message>
+    <message>
+        <source>Every command takes --drive-root and --scripts, also one that has no use for them,
+so that one alias serves them all.</source>
+        <translation>どのコマンドも --drive-root と --scripts を受け付けます（使わないコマンドでも）。
+そのため 1 つのエイリアスですべてに使えます。</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 success, 1 the job failed, 2 usage error, 3 no reader found.</source>
+        <translation>終了ステータス：0 成功、1 処理失敗、2 使い方の誤り、3 リーダーなし。</translation>
+    </message>
+    <message>
+        <source>--mapper wants a number from 0 to %1</source>
+        <translation>--mapper には 0 から %1 の数を指定してください</translation>
+    </message>
+    <message>
+        <source>--mirroring wants %1</source>
+        <translation>--mirroring には %1 を指定してください</translation>
+    </message>
+    <message>
+        <source>--prg wants %1 (KB)</source>
+        <translation>--prg には %1（KB）を指定してください</translation>
+    </message>
+    <message>
+        <source>--chr wants %1 (KB)</source>
+        <translation>--chr には %1（KB）を指定してください</translation>
+    </message>
+    <message>
+        <source>--ram wants %1 (KB)</source>
+        <translation>--ram には %1（KB）を指定してください</translation>
+    </message>
+    <message>
+        <source>The image or save file.</source>
+        <translation>イメージまたはセーブファイル。</translation>
+    </message>
+    <message>
+        <source>no command given (%1; see --help)</source>
+        <translation>コマンドがありません（%1。--help を参照）</translation>
+    </message>
+    <message>
+        <source>unknown command &quot;%1&quot; (%2; see --help)</source>
+        <translation>不明なコマンド &quot;%1&quot;（%2。--help を参照）</translation>
+    </message>
+    <message>
+        <source>--%1 belongs to %2</source>
+        <translation>--%1 は %2 のオプションです</translation>
+    </message>
+    <message>
+        <source>--passes wants 1 or 2</source>
+        <translation>--passes には 1 か 2 を指定してください</translation>
+    </message>
+</context>
+<context>
+    <name>CommandTable</name>
+    <message>
+        <source>the mounted removable drives and whether the reader answers on one</source>
+        <translation>マウントされたリムーバブルドライブと、そのどれかでリーダーが応答するか</translation>
+    </message>
+    <message>
+        <source>identify the cartridge</source>
+        <translation>カートリッジを識別する</translation>
+    </message>
+    <message>
+        <source>dump the cartridge into an iNES image (sizes from the database
+unless --prg/--chr are given)</source>
+        <translation>カートリッジを iNES イメージに吸い出す（--prg/--chr がなければ
+容量はデータベースから）</translation>
+    </message>
+    <message>
+        <source>save the cartridge&apos;s save RAM into FILE</source>
+        <translation>カートリッジのセーブ RAM を FILE に保存する</translation>
+    </message>
+    <message>
+        <source>write FILE into the cartridge&apos;s save RAM, unless that reads the way a
+cartridge without save RAM does (--force writes all the same)</source>
+        <translation>FILE をカートリッジのセーブ RAM に書き込む（セーブ RAM のない
+カートリッジと同じ読み出し結果なら書かない。--force で書く）</translation>
+    </message>
+    <message>
+        <source>write an iNES image onto a flash cartridge (--verify reads it back)</source>
+        <translation>iNES イメージをフラッシュカートリッジに書き込む（--verify で読み返す）</translation>
+    </message>
+    <message>
+        <source>the cartridges &quot;Info&quot; learned from verified dumps</source>
+        <translation>&quot;Info&quot; が検証済みの吸い出しから覚えたカートリッジ</translation>
+    </message>
+    <message>
+        <source>write the learned cartridges into FILE (- for standard output)</source>
+        <translation>覚えたカートリッジを FILE に書き出す（- は標準出力）</translation>
+    </message>
+    <message>
+        <source>learn the cartridges in FILE, as db export writes it (- for standard
+input)</source>
+        <translation>db export が書く形式の FILE のカートリッジを覚える（- は標準
+入力）</translation>
+    </message>
 </context>
 <context>
     <name>DumpCheck</name>
