@@ -26,7 +26,7 @@ constexpr uint kWorkerStackBytes = 16u << 20;
 JobReports reportsTo(FamicomThread* thread)
 {
     return {[thread](const QString& line) { emit thread->log(line); },
-            [thread](int ile, int max) { emit thread->set_progress(ile, max); }};
+            [thread](int value, int max) { emit thread->set_progress(value, max); }};
 }
 } // namespace
 

@@ -10,7 +10,7 @@
 // Where the phase's log lines and progress go: the worker's signals.
 struct JobReports {
     std::function<void(const QString& line)> log;
-    std::function<void(int ile, int max)> progress;
+    std::function<void(int value, int max)> progress;
 };
 
 class ThreadScriptJob final : public script::ScriptJob {

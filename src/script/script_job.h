@@ -29,7 +29,7 @@ public:
 
     // One line for the log console; the job's progress.
     virtual void log(const QString& line) = 0;
-    virtual void setProgress(int ile, int max) = 0;
+    virtual void setProgress(int value, int max) = 0;
 
     // The script has been compiled and its top level has run: a phase that ends before this
     // failed to load its script. Only a job whose phase runs in a child of its own listens.

@@ -39,7 +39,7 @@ public:
     int32_t& position() override { return cursor; }
     int32_t& chrOffset() override { return chrCursor; }
     void log(const QString& line) override { lines << line; }
-    void setProgress(int ile, int max) override { progress.emplace_back(ile, max); }
+    void setProgress(int value, int max) override { progress.emplace_back(value, max); }
 
     // What the test scripts printed with print("say:" + ...), without the engine library's reports.
     QStringList said() const

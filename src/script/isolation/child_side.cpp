@@ -165,9 +165,9 @@ public:
     void scriptLoaded() override { shared->loaded = 1; }
     // Picked up by the program at its next look, many times a second: a progress bar needs no
     // more, and a dump does not wait for the program once per block.
-    void setProgress(int ile, int max) override
+    void setProgress(int value, int max) override
     {
-        shared->progress.store(packProgress(ile, max), std::memory_order_relaxed);
+        shared->progress.store(packProgress(value, max), std::memory_order_relaxed);
         shared->hasProgress.store(1, std::memory_order_release);
         shared->activity.fetch_add(1, std::memory_order_relaxed);
     }

@@ -35,7 +35,7 @@ struct SharedState {
     std::atomic<int32_t> jobCancel{0};    // the job's cancel request and the device link's cancel
     std::atomic<int32_t> linkCancel{0};   // flag, both kept up to date by the program
     std::atomic<uint32_t> activity{0};    // device accesses, cancel looks and progress of the child
-    std::atomic<uint64_t> progress{0};    // the last progress as ile << 32 | max, once hasProgress
+    std::atomic<uint64_t> progress{0};    // the last progress as value << 32 | max, once hasProgress
     std::atomic<int32_t> hasProgress{0};
     std::atomic<int32_t> linkFault{0};    // what the child's own device accesses ran into
     std::atomic<int32_t> inDeviceAccess{0};  // 1 while the child waits on the reader
@@ -43,9 +43,9 @@ struct SharedState {
 static_assert(std::atomic<uint64_t>::is_always_lock_free && std::atomic<int32_t>::is_always_lock_free,
               "the shared state is used by two processes");
 
-inline uint64_t packProgress(int ile, int max)
+inline uint64_t packProgress(int value, int max)
 {
-    return static_cast<uint64_t>(static_cast<uint32_t>(ile)) << 32 | static_cast<uint32_t>(max);
+    return static_cast<uint64_t>(static_cast<uint32_t>(value)) << 32 | static_cast<uint32_t>(max);
 }
 
 // The whole of it, or false; an interrupted call is taken up again.
