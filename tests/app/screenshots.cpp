@@ -33,6 +33,12 @@
 #include "app_test_support.h"
 #include "support/temp_dir.h"
 
+// The desktop's message bus keeps a buffer for the life of the process; it is not ours to free.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libdbus-1.so\n";
+}
+
 namespace {
 
 // Closes the window during a slow dump; grabs the screen with the question on it and agrees.
