@@ -23,25 +23,23 @@ bool rowMatches(const RomEntry& row, const DumpFacts& facts)
         && row.prgSize == facts.prgSize && row.chrSize == facts.chrSize;
 }
 
-// Built-in rows (homebrew ones among them) first, then learned ones, as "Info" looks them up.
-const RomEntry* romRow(const GameTables& tables, const DumpFacts& facts)
+// The first row that fits, built-in rows (homebrew ones among them) before learned ones, as "Info"
+// looks them up.
+template <typename Fits>
+const RomEntry* firstRow(const GameTables& tables, Fits fits)
 {
     for (std::size_t i = 0; i < tables.romCount; ++i)
-        if (rowMatches(tables.roms[i], facts))
+        if (fits(tables.roms[i]))
             return &tables.roms[i];
     for (std::size_t i = 0; i < tables.learnedCount; ++i)
-        if (rowMatches(tables.learned[i], facts))
+        if (fits(tables.learned[i]))
             return &tables.learned[i];
     return nullptr;
 }
 
-bool boardRow(const RomEntry* rows, std::size_t count, const DumpFacts& facts)
+const RomEntry* romRow(const GameTables& tables, const DumpFacts& facts)
 {
-    for (std::size_t i = 0; i < count; ++i)
-        if (rows[i].prgSize > 0 && rows[i].mapper == facts.mapper && rows[i].prgSize == facts.prgSize
-            && rows[i].chrSize == facts.chrSize)
-            return true;
-    return false;
+    return firstRow(tables, [&facts](const RomEntry& row) { return rowMatches(row, facts); });
 }
 
 // Whether some table holds a good dump of this mapper with these sizes: then a dump that matches
@@ -53,7 +51,10 @@ bool boardKnown(const GameTables& tables, const DumpFacts& facts)
         if (t.mapper == facts.mapper && t.prgKb * 1024 == facts.prgSize && t.chrKb * 1024 == facts.chrSize)
             return true;
     }
-    return boardRow(tables.roms, tables.romCount, facts) || boardRow(tables.learned, tables.learnedCount, facts);
+    return firstRow(tables, [&facts](const RomEntry& row) {
+        return row.prgSize > 0 && row.mapper == facts.mapper && row.prgSize == facts.prgSize
+            && row.chrSize == facts.chrSize;
+    }) != nullptr;
 }
 
 } // namespace
