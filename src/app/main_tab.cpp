@@ -81,11 +81,6 @@ MainTab::MainTab(QWidget* parent) : QWidget(parent)
     connect(worker, &FamicomThread::error, this, &MainTab::print_error);
     connect(worker, &FamicomThread::log, this, &MainTab::info);
     connect(cancelButton, &QPushButton::clicked, worker, &FamicomThread::canceled);
-    // After print_error, so that the question comes once the console shows how the job ended.
-    connect(worker, &FamicomThread::error, this, [this](int err) {
-        if (err == 0)
-            offerUncheckedWrite();
-    });
 
     setProgress(0, 1);
     setEnabledButtons(true);
@@ -250,7 +245,6 @@ void MainTab::startJob(const QString& fileName, JobOperation operation, bool che
 
 void MainTab::offerUncheckedWrite()
 {
-    worker->wait();
     if (worker->operation != code(JobOperation::WriteRam) || !worker->result.saveRamAbsent)
         return;
     QMessageBox question(QMessageBox::Question, window()->windowTitle(),
@@ -310,4 +304,8 @@ void MainTab::print_error(int err)
     // A finished job leaves the bar full until the next one starts; any other end empties it.
     setProgress(err == 1 ? 1 : 0, 1);
     setEnabledButtons(true);
+    // Once the console shows how the job ended: a write refused on a cartridge that looks as if it
+    // has no save RAM may be made all the same.
+    if (err == 0)
+        offerUncheckedWrite();
 }
