@@ -246,6 +246,14 @@ so that one alias serves them all.</source>
         <source>--passes wants 1 or 2</source>
         <translation>--passes 需要 1 或 2</translation>
     </message>
+    <message>
+        <source>identify from what the cartridge shows at power-on alone, trying no board (nothing is written).</source>
+        <translation>只根据卡带上电时显示的内容识别，不尝试任何基板（不写入任何内容）。</translation>
+    </message>
+    <message>
+        <source>let identification try boards whose scripts write below $8000 (MMC5, $6000 latches), where a battery save lives.</source>
+        <translation>允许识别时尝试脚本会写入 $8000 以下（电池存档所在处）的基板（MMC5、$6000 锁存器）。</translation>
+    </message>
 </context>
 <context>
     <name>CommandTable</name>
@@ -959,6 +967,38 @@ input)</source>
         <source>Info was cancelled; the settings were left as they were.</source>
         <translation>Info 已取消；设置保持不变。</translation>
     </message>
+    <message>
+        <source>Its power-on view matches no title in the database, and no board was tried.</source>
+        <translation>它在上电时显示的内容与数据库中的任何游戏都不符，也没有尝试任何基板。</translation>
+    </message>
+    <message numerus="yes">
+        <source>Tried as %n board(s) (mapper %1): none gave the CRC-32s of a title in the database.</source>
+        <translation>
+            <numerusform>已按 %n 种基板尝试（mapper %1）：都没有得到数据库中某个游戏的 CRC-32。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Tried only in part, as their scripts also write below $8000: mapper %1. Allow writes below $8000 for this cartridge to try them fully.</source>
+        <translation>以下基板只尝试了一部分，因为它们的脚本还要写入 $8000 以下：mapper %1。允许对这张卡带写入 $8000 以下即可完整尝试。</translation>
+    </message>
+    <message>
+        <source>Found by the CRC-32 of what the cartridge shows at power-on, without a write.</source>
+        <translation>根据卡带上电时显示内容的 CRC-32 找到，未进行任何写入。</translation>
+    </message>
+    <message>
+        <source>Found by dumping it as mapper %1 and matching the CRC-32s in the database.</source>
+        <translation>按 mapper %1 读取并与数据库中的 CRC-32 比对后找到。</translation>
+    </message>
+    <message numerus="yes">
+        <source>Info stopped: trying mapper %1 changed %n byte(s) of what $6000-$7FFF reads, where a battery save lives.</source>
+        <translation>
+            <numerusform>Info 已停止：尝试 mapper %1 时，$6000-$7FFF（电池存档所在处）读出的内容有 %n 个字节发生了变化。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>This is a check, not a backup: nothing was saved before the trial. Set the mapper yourself and read the save with Read RAM before anything else.</source>
+        <translation>这只是检查，不是备份：尝试之前没有保存任何内容。请自行设置 mapper，并先用 Read RAM 读出存档。</translation>
+    </message>
 </context>
 <context>
     <name>SaveRamCheck</name>
@@ -1004,6 +1044,14 @@ input)</source>
     <message>
         <source>No mapper script yet</source>
         <translation>尚无 mapper 脚本</translation>
+    </message>
+    <message>
+        <source>Info may write below $8000 (this cartridge)</source>
+        <translation>Info 可写入 $8000 以下（仅此卡带）</translation>
+    </message>
+    <message>
+        <source>Boards such as MMC5 and the $6000 latches are only told apart by writes to $4020-$7FFF, where a battery save may live. Off, Info tries them only as far as writes above $8000 go.</source>
+        <translation>MMC5 和 $6000 锁存器等基板只能通过写入 $4020-$7FFF 来区分，而电池存档可能就在那里。不勾选时，Info 只用 $8000 以上的写入来尝试它们。</translation>
     </message>
 </context>
 <context>

@@ -249,6 +249,14 @@ so that one alias serves them all.</translation>
         <source>--passes wants 1 or 2</source>
         <translation>--passes wants 1 or 2</translation>
     </message>
+    <message>
+        <source>identify from what the cartridge shows at power-on alone, trying no board (nothing is written).</source>
+        <translation>identify from what the cartridge shows at power-on alone, trying no board (nothing is written).</translation>
+    </message>
+    <message>
+        <source>let identification try boards whose scripts write below $8000 (MMC5, $6000 latches), where a battery save lives.</source>
+        <translation>let identification try boards whose scripts write below $8000 (MMC5, $6000 latches), where a battery save lives.</translation>
+    </message>
 </context>
 <context>
     <name>CommandTable</name>
@@ -963,6 +971,40 @@ input)</translation>
         <source>Info was cancelled; the settings were left as they were.</source>
         <translation>Info was cancelled; the settings were left as they were.</translation>
     </message>
+    <message>
+        <source>Its power-on view matches no title in the database, and no board was tried.</source>
+        <translation>Its power-on view matches no title in the database, and no board was tried.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Tried as %n board(s) (mapper %1): none gave the CRC-32s of a title in the database.</source>
+        <translation>
+            <numerusform>Tried as %n board (mapper %1): it did not give the CRC-32s of a title in the database.</numerusform>
+            <numerusform>Tried as %n boards (mapper %1): none gave the CRC-32s of a title in the database.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Tried only in part, as their scripts also write below $8000: mapper %1. Allow writes below $8000 for this cartridge to try them fully.</source>
+        <translation>Tried only in part, as their scripts also write below $8000: mapper %1. Allow writes below $8000 for this cartridge to try them fully.</translation>
+    </message>
+    <message>
+        <source>Found by the CRC-32 of what the cartridge shows at power-on, without a write.</source>
+        <translation>Found by the CRC-32 of what the cartridge shows at power-on, without a write.</translation>
+    </message>
+    <message>
+        <source>Found by dumping it as mapper %1 and matching the CRC-32s in the database.</source>
+        <translation>Found by dumping it as mapper %1 and matching the CRC-32s in the database.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Info stopped: trying mapper %1 changed %n byte(s) of what $6000-$7FFF reads, where a battery save lives.</source>
+        <translation>
+            <numerusform>Info stopped: trying mapper %1 changed %n byte of what $6000-$7FFF reads, where a battery save lives.</numerusform>
+            <numerusform>Info stopped: trying mapper %1 changed %n bytes of what $6000-$7FFF reads, where a battery save lives.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>This is a check, not a backup: nothing was saved before the trial. Set the mapper yourself and read the save with Read RAM before anything else.</source>
+        <translation>This is a check, not a backup: nothing was saved before the trial. Set the mapper yourself and read the save with Read RAM before anything else.</translation>
+    </message>
 </context>
 <context>
     <name>SaveRamCheck</name>
@@ -1008,6 +1050,14 @@ input)</translation>
     <message>
         <source>No mapper script yet</source>
         <translation>No mapper script yet</translation>
+    </message>
+    <message>
+        <source>Info may write below $8000 (this cartridge)</source>
+        <translation>Info may write below $8000 (this cartridge)</translation>
+    </message>
+    <message>
+        <source>Boards such as MMC5 and the $6000 latches are only told apart by writes to $4020-$7FFF, where a battery save may live. Off, Info tries them only as far as writes above $8000 go.</source>
+        <translation>Boards such as MMC5 and the $6000 latches are only told apart by writes to $4020-$7FFF, where a battery save may live. Off, Info tries them only as far as writes above $8000 go.</translation>
     </message>
 </context>
 <context>

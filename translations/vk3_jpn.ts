@@ -246,6 +246,14 @@ so that one alias serves them all.</source>
         <source>--passes wants 1 or 2</source>
         <translation>--passes には 1 か 2 を指定してください</translation>
     </message>
+    <message>
+        <source>identify from what the cartridge shows at power-on alone, trying no board (nothing is written).</source>
+        <translation>電源投入時の内容だけで識別し、基板は試しません（何も書き込みません）。</translation>
+    </message>
+    <message>
+        <source>let identification try boards whose scripts write below $8000 (MMC5, $6000 latches), where a battery save lives.</source>
+        <translation>スクリプトがバッテリーセーブのある $8000 未満に書き込む基板（MMC5、$6000 ラッチ）も識別で試します。</translation>
+    </message>
 </context>
 <context>
     <name>CommandTable</name>
@@ -959,6 +967,38 @@ input)</source>
         <source>Info was cancelled; the settings were left as they were.</source>
         <translation>Info は取り消されました。設定はそのままです。</translation>
     </message>
+    <message>
+        <source>Its power-on view matches no title in the database, and no board was tried.</source>
+        <translation>電源投入時の内容はデータベースのどのタイトルとも一致せず、基板は一つも試していません。</translation>
+    </message>
+    <message numerus="yes">
+        <source>Tried as %n board(s) (mapper %1): none gave the CRC-32s of a title in the database.</source>
+        <translation>
+            <numerusform>%n 種類の基板として試しました（mapper %1）：どれもデータベースのタイトルの CRC-32 になりませんでした。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Tried only in part, as their scripts also write below $8000: mapper %1. Allow writes below $8000 for this cartridge to try them fully.</source>
+        <translation>スクリプトが $8000 未満にも書き込むため、一部しか試せなかった基板：mapper %1。このカートリッジで $8000 未満への書き込みを許可すると完全に試せます。</translation>
+    </message>
+    <message>
+        <source>Found by the CRC-32 of what the cartridge shows at power-on, without a write.</source>
+        <translation>電源投入時に見える内容の CRC-32 で見つけました。書き込みは一切していません。</translation>
+    </message>
+    <message>
+        <source>Found by dumping it as mapper %1 and matching the CRC-32s in the database.</source>
+        <translation>mapper %1 として読み出し、データベースの CRC-32 と照合して見つけました。</translation>
+    </message>
+    <message numerus="yes">
+        <source>Info stopped: trying mapper %1 changed %n byte(s) of what $6000-$7FFF reads, where a battery save lives.</source>
+        <translation>
+            <numerusform>Info を中止しました：mapper %1 を試したところ、バッテリーセーブのある $6000-$7FFF の読み出し内容が %n バイト変わりました。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>This is a check, not a backup: nothing was saved before the trial. Set the mapper yourself and read the save with Read RAM before anything else.</source>
+        <translation>これは確認であってバックアップではありません：試す前に何も保存していません。mapper を自分で設定し、まず Read RAM でセーブを読み出してください。</translation>
+    </message>
 </context>
 <context>
     <name>SaveRamCheck</name>
@@ -1004,6 +1044,14 @@ input)</source>
     <message>
         <source>No mapper script yet</source>
         <translation>マッパースクリプトはまだありません</translation>
+    </message>
+    <message>
+        <source>Info may write below $8000 (this cartridge)</source>
+        <translation>Info が $8000 未満に書き込むのを許可（このカートリッジのみ）</translation>
+    </message>
+    <message>
+        <source>Boards such as MMC5 and the $6000 latches are only told apart by writes to $4020-$7FFF, where a battery save may live. Off, Info tries them only as far as writes above $8000 go.</source>
+        <translation>MMC5 や $6000 ラッチなどの基板は、バッテリーセーブがあり得る $4020-$7FFF への書き込みでしか見分けられません。オフのとき、Info は $8000 以上への書き込みだけで試します。</translation>
     </message>
 </context>
 <context>

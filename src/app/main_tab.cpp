@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include <QCheckBox>
 #include <QElapsedTimer>
 #include <QHBoxLayout>
 #include <QMessageBox>
@@ -138,7 +139,12 @@ void MainTab::push_info()
     // After error() the previous job's run may still be on its way out; the reader is not ours yet.
     worker->wait();
     infoRun = new IdentificationRun(settings->oldAdapter, ReaderChoice::Afresh);
+    SearchOptions search;
+    search.scriptsFolder = shippedScriptsFolder();
+    search.lowWritesAllowed = settings->lowWritesCheck->isChecked();
+    infoRun->searchByReading(search);
     connect(infoRun, &IdentificationRun::ended, this, &MainTab::infoEnded);
+    connect(infoRun, &IdentificationRun::trialProgress, this, &MainTab::setProgress);
     connect(cancelButton, &QPushButton::clicked, infoRun, &IdentificationRun::cancel);
     setEnabledButtons(false);
     progressBar->showBusy();
@@ -150,6 +156,9 @@ void MainTab::infoEnded()
     IdentificationRun* run = infoRun;
     infoRun = nullptr;
     disconnect(cancelButton, nullptr, run, nullptr);
+    disconnect(run, &IdentificationRun::trialProgress, this, nullptr);
+    // Writes below $8000 were allowed for the cartridge that was in the slot, not the next one.
+    settings->lowWritesCheck->setChecked(false);
     if (run->givenUp()) {
         givenUpRuns.removeAll(nullptr);
         givenUpRuns.append(run);

@@ -63,6 +63,10 @@ Settings::Settings(QWidget* parent) : QGroupBox(parent)
     oldAdapterCheck = new QCheckBox(tr("Enable old NES adapter support"), this);
     oldAdapterCheck->setChecked(false);
     oldAdapter = false;
+    lowWritesCheck = new QCheckBox(tr("Info may write below $8000 (this cartridge)"), this);
+    lowWritesCheck->setToolTip(tr("Boards such as MMC5 and the $6000 latches are only told apart by writes to "
+                                  "$4020-$7FFF, where a battery save may live. Off, Info tries them only as far "
+                                  "as writes above $8000 go."));
 
     labelsLayout->addWidget(mmcLabel);
     labelsLayout->addWidget(mirLabel);
@@ -75,6 +79,7 @@ Settings::Settings(QWidget* parent) : QGroupBox(parent)
     combosLayout->addWidget(chrCombo);
     combosLayout->addWidget(ramCombo);
     checkLayout->addWidget(oldAdapterCheck);
+    checkLayout->addWidget(lowWritesCheck);
     rowLayout->addLayout(labelsLayout);
     rowLayout->addLayout(combosLayout);
     boxLayout->addLayout(rowLayout);

@@ -38,6 +38,9 @@ public:
     QComboBox* chrCombo;
     QComboBox* ramCombo;
     QCheckBox* oldAdapterCheck;
+    // Lets "Info" try boards whose scripts write below $8000, for the cartridge in the slot only:
+    // it is cleared when "Info" ends.
+    QCheckBox* lowWritesCheck;
     QLabel* mmcLabel;
     QLabel* mirLabel;
     QLabel* prgLabel;

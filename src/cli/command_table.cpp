@@ -15,11 +15,12 @@ const std::vector<CommandRow>& CommandTable::rows()
     static const std::vector<CommandRow> table = {
         {"drives", {{"", QT_TR_NOOP("the mounted removable drives and whether the reader answers on one")}},
          kSettingsOptions, takeNoWords, listDrives},
-        {"info", {{"", QT_TR_NOOP("identify the cartridge")}}, kSettingsOptions, takeNoWords, showInfo},
+        {"info", {{"", QT_TR_NOOP("identify the cartridge")}}, kSettingsOptions | kReadOnlyOption | kLowWritesOption,
+         takeNoWords, showInfo},
         {"dump",
          {{"FILE", QT_TR_NOOP("dump the cartridge into an iNES image (sizes from the database\n"
                               "unless --prg/--chr are given)")}},
-         kSettingsOptions | kPassesOption, takeOneFile, dumpCartridge},
+         kSettingsOptions | kPassesOption | kLowWritesOption, takeOneFile, dumpCartridge},
         {"read-ram", {{"FILE", QT_TR_NOOP("save the cartridge's save RAM into FILE")}}, kSettingsOptions,
          takeOneFile, readSaveRam},
         {"write-ram",

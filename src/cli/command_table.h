@@ -22,6 +22,8 @@ enum CommandOptions {
     kVerifyOption = 1u << 1,
     kForceOption = 1u << 2,
     kPassesOption = 1u << 3,
+    kReadOnlyOption = 1u << 4,   // identification reads and tries no board
+    kLowWritesOption = 1u << 5,  // identification's trials may write below $8000
 };
 
 // One line of the help: the words after the command's name, and what the command does with them.

@@ -50,6 +50,11 @@ Identification JobRun::identify()
 {
     // Watched as in the window: a reader that stopped answering is reported, not waited for.
     auto* run = new IdentificationRun(settings_.oldAdapter, ReaderChoice::Afresh);
+    SearchOptions search;
+    search.scriptsFolder = scriptsFolder_;
+    search.readOnly = request_.readOnly;
+    search.lowWritesAllowed = request_.lowWrites;
+    run->searchByReading(search);
     run->runWatched();
     const Identification found = run->result();
     // A run given up is still in its read: its thread goes with the program.
@@ -72,6 +77,7 @@ int JobRun::statusFor(IdentifyOutcome outcome)
     case IdentifyOutcome::Unstable:
     case IdentifyOutcome::Cancelled:
     case IdentifyOutcome::NoAnswer:
+    case IdentifyOutcome::SaveRamChanged:
         return kJobFailed;
     case IdentifyOutcome::Blank:
     case IdentifyOutcome::Unknown:

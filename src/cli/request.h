@@ -25,6 +25,8 @@ struct Request {
     bool verify = false;
     bool force = false;     // write-ram: write even a cartridge whose save RAM looks absent
     int passes = 1;         // dump: whole reads that must agree
+    bool readOnly = false;  // info: identify by reading only, trying no board
+    bool lowWrites = false; // info, dump: identification's trials may write below $8000
     QString databaseAction; // db: "list", "export" or "import"
     QString driveRoot;      // empty: discover the reader among the mounted removable drives
     QString scriptsFolder;  // empty: "mapper" beside the program

@@ -56,6 +56,15 @@ struct Options {
         forCommands(kPassesOption, CommandLineTexts::tr("read the cartridge N times (1 or 2); reads that differ "
                                                         "fail the dump.")),
         QStringLiteral("N")};
+    QCommandLineOption readOnly{
+        QStringLiteral("read-only"),
+        forCommands(kReadOnlyOption, CommandLineTexts::tr("identify from what the cartridge shows at power-on "
+                                                          "alone, trying no board (nothing is written)."))};
+    QCommandLineOption lowWrites{
+        QStringLiteral("allow-low-writes"),
+        forCommands(kLowWritesOption, CommandLineTexts::tr("let identification try boards whose scripts write "
+                                                           "below $8000 (MMC5, $6000 latches), where a battery "
+                                                           "save lives."))};
     QCommandLineOption driveRoot{QStringLiteral("drive-root"),
                                  CommandLineTexts::tr("Use DIR as the reader's drive instead of looking for it."),
                                  QStringLiteral("DIR")};
@@ -69,7 +78,8 @@ struct Options {
     {
         return {{kSettingsOptions, &mapper}, {kSettingsOptions, &mirroring}, {kSettingsOptions, &prg},
                 {kSettingsOptions, &chr},    {kSettingsOptions, &ram},       {kSettingsOptions, &oldAdapter},
-                {kVerifyOption, &verify},    {kForceOption, &force},         {kPassesOption, &passes}};
+                {kVerifyOption, &verify},    {kForceOption, &force},         {kPassesOption, &passes},
+                {kReadOnlyOption, &readOnly}, {kLowWritesOption, &lowWrites}};
     }
 };
 
@@ -141,7 +151,7 @@ ParseResult parseRequest(const QStringList& arguments, Request* request, QString
                                  QStringLiteral("[FILE]"));
     const Options o;
     parser.addOptions({o.mapper, o.mirroring, o.prg, o.chr, o.ram, o.oldAdapter, o.verify, o.force, o.driveRoot,
-                       o.scripts, o.passes});
+                       o.scripts, o.passes, o.readOnly, o.lowWrites});
 
     if (!parser.parse(arguments)) {
         *message = parser.errorText();
@@ -177,6 +187,8 @@ ParseResult parseRequest(const QStringList& arguments, Request* request, QString
         return ParseResult::UsageError;
     r.verify = parser.isSet(o.verify);
     r.force = parser.isSet(o.force);
+    r.readOnly = parser.isSet(o.readOnly);
+    r.lowWrites = parser.isSet(o.lowWrites);
     if (parser.isSet(o.passes)) {
         const QString value = parser.value(o.passes).trimmed();
         if (value != QLatin1String("1") && value != QLatin1String("2")) {

@@ -5,6 +5,7 @@
 
 #include "device/bus_operations.h"
 #include "script/script_engine.h"
+#include "script/write_guard.h"
 
 namespace script {
 
@@ -104,6 +105,11 @@ SQInteger bufferRead(HSQUIRRELVM engine, const BufferCall& call, BusRead read)
         std::snprintf(message, sizeof message, "%s: the job was cancelled", call.name);
         return raise(engine, message);
     }
+    if (transfer.job->readEnough(transfer.job->buffer(), *transfer.cursor)) {
+        char message[96];
+        std::snprintf(message, sizeof message, "%s: read enough", call.name);
+        return raise(engine, message);
+    }
     return 0;
 }
 
@@ -125,7 +131,8 @@ SQInteger bufferWrite(HSQUIRRELVM engine, const BufferCall& call, BusBlockWrite 
     return 0;
 }
 
-SQInteger pairWrite(HSQUIRRELVM engine, const char* name, BusPairWrite write)
+// guarded: the writes pass the job's write guard, if it has one.
+SQInteger pairWrite(HSQUIRRELVM engine, const char* name, BusPairWrite write, bool guarded)
 {
     const SQInteger top = sq_gettop(engine);
     if (top < kFirstValue + 1)
@@ -140,6 +147,18 @@ SQInteger pairWrite(HSQUIRRELVM engine, const char* name, BusPairWrite write)
             return raise(engine, "argument type error");
         addresses[pairs] = static_cast<int32_t>(address);
         values[pairs] = static_cast<int32_t>(value);
+    }
+    if (guarded) {
+        ScriptJob* job = jobFromArgs(engine);
+        if (!job)
+            return SQ_ERROR;
+        if (WriteGuard* guard = job->writeGuard()) {
+            pairs = guard->keepSafe(addresses, values, pairs);
+            job->writesRefused(guard->refused());
+            // Nothing left to send is no failed write.
+            if (pairs == 0)
+                return 0;
+        }
     }
     if (!write || write(addresses, values, pairs) == 0)
         return raiseDeviceFailure(engine, name);
@@ -274,17 +293,17 @@ SQInteger nativeRamWrite(HSQUIRRELVM engine)
 
 SQInteger nativeCpuWrite(HSQUIRRELVM engine)
 {
-    return pairWrite(engine, "cpu_write", busOperations().cpuWrite);
+    return pairWrite(engine, "cpu_write", busOperations().cpuWrite, true);
 }
 
 SQInteger nativePpuWrite(HSQUIRRELVM engine)
 {
-    return pairWrite(engine, "ppu_write", busOperations().ppuWrite);
+    return pairWrite(engine, "ppu_write", busOperations().ppuWrite, false);
 }
 
 SQInteger nativeCpuWriteFlash(HSQUIRRELVM engine)
 {
-    return pairWrite(engine, "cpu_write_flash", busOperations().cpuWriteFlash);
+    return pairWrite(engine, "cpu_write_flash", busOperations().cpuWriteFlash, true);
 }
 
 SQInteger nativeCpuFind(HSQUIRRELVM engine)

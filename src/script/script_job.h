@@ -8,6 +8,8 @@
 
 namespace script {
 
+class WriteGuard;
+
 enum class Operation { DumpRom, FlashRom, ReadRam, WriteRam };
 
 class ScriptJob {
@@ -38,6 +40,16 @@ public:
     // The script did not end by itself after a cancel and was stopped. By default it logs so; a
     // job that says in its own words that it was cancelled says nothing here.
     virtual void scriptStoppedOnCancel();
+
+    // A job that tries a script on a cartridge nobody has named sends its CPU writes through a
+    // guard (write_guard.h); nullptr writes what the script says.
+    virtual WriteGuard* writeGuard() { return nullptr; }
+    // How many writes the guard dropped, told to the program by a phase that ran in a child.
+    virtual void writesRefused(int32_t) {}
+    // Asked after every read of a dump with the bytes that its cursor has passed, from the start of
+    // the buffer: true stops the script there, as an error, because what it read already answers
+    // the job's question.
+    virtual bool readEnough(const uint8_t* /*bytes*/, int32_t /*count*/) { return false; }
 };
 
 // A job's script phase: what runs in the child (script_process.h).

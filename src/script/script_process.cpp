@@ -64,6 +64,8 @@ bool runIsolated(ScriptJob* job, ScriptPhase phase)
 
     job->position() = shared->position;
     job->chrOffset() = shared->chrOffset;
+    if (const int32_t refused = shared->refusedWrites.load())
+        job->writesRefused(refused);
     if (length)
         std::memcpy(job->buffer(), buffer, length);
     const bool loaded = shared->loaded != 0;

@@ -37,7 +37,28 @@ int32_t saveRamSizeFromNote(const char16_t* note)
     return 8192;
 }
 
-Identification identifyCartridge(bool oldAdapter, ReaderChoice choice)
+namespace {
+
+void takeSearch(const SearchOptions& options, Identification* result)
+{
+    result->searched = true;
+    result->search = searchByReading(result->crc, knownTables(), options);
+    switch (result->search.end) {
+    case SearchEnd::Found:
+        result->outcome = IdentifyOutcome::Known;
+        result->info = cartridgeFromTitle(*result->search.title);
+        result->ramSize = saveRamSizeFromNote(result->info.notes);
+        return;
+    case SearchEnd::NotFound: return;
+    case SearchEnd::ReadFailed: result->outcome = IdentifyOutcome::ReadFailed; return;
+    case SearchEnd::SaveRamChanged: result->outcome = IdentifyOutcome::SaveRamChanged; return;
+    case SearchEnd::Cancelled: result->outcome = IdentifyOutcome::Cancelled; return;
+    }
+}
+
+} // namespace
+
+Identification identifyCartridge(bool oldAdapter, ReaderChoice choice, const SearchOptions* search)
 {
     Identification result;
     std::vector<uint8_t> buffer(kProbeSize, 0);
@@ -95,6 +116,9 @@ Identification identifyCartridge(bool oldAdapter, ReaderChoice choice)
     } else {
         result.info = CartridgeInfo{};
         result.outcome = first == kBlankCartridgeCrc ? IdentifyOutcome::Blank : IdentifyOutcome::Unknown;
+        // An erased chip or an empty slot has nothing to find.
+        if (search && result.outcome == IdentifyOutcome::Unknown)
+            takeSearch(*search, &result);
     }
     return result;
 }

@@ -1,6 +1,7 @@
 #include "session/identification_run.h"
 
 #include "device/device_link.h"
+#include "session/identification_learning.h"
 #include "script/script_process.h"
 
 namespace {
@@ -21,6 +22,12 @@ IdentificationRun::IdentificationRun(bool oldAdapter, ReaderChoice choice, QObje
     watch_.setInterval(kWatchStepMs);
     connect(&watch_, &QTimer::timeout, this, &IdentificationRun::look);
     connect(this, &QThread::finished, this, &IdentificationRun::look);
+}
+
+void IdentificationRun::searchByReading(const SearchOptions& options)
+{
+    searching_ = true;
+    search_ = options;
 }
 
 void IdentificationRun::startWatched()
@@ -55,7 +62,11 @@ void IdentificationRun::run()
 {
     device::setCancelFlag(&cancel_);
     device::setAccessCounter(&accesses_);
-    const Identification found = identifyCartridge(oldAdapter_, choice_);
+    SearchOptions search = search_;
+    // A trial's script reads through a process of its own; its progress is this run's sign of life.
+    search.alive = [this] { accesses_.fetch_add(1, std::memory_order_relaxed); };
+    search.progress = [this](int done, int of) { emit trialProgress(done, of); };
+    const Identification found = identifyCartridge(oldAdapter_, choice_, searching_ ? &search : nullptr);
     {
         std::lock_guard<std::mutex> lock(givingUp_);
         if (!givenUp_) {
@@ -76,6 +87,7 @@ void IdentificationRun::look()
         return;
     if (done_.load()) {
         wait();
+        learnFromIdentification(&found_);
         ended_ = true;
         watch_.stop();
         emit ended();

@@ -19,6 +19,10 @@ class IdentificationRun : public QThread {
 public:
     IdentificationRun(bool oldAdapter, ReaderChoice choice, QObject* parent = nullptr);
 
+    // Before it starts: a key no row knows is searched for by reading (identification_search.h),
+    // and a cartridge found so is learned on this object's thread before ended().
+    void searchByReading(const SearchOptions& options);
+
     // Starts the thread and watches it from this object's thread's event loop.
     void startWatched();
     // Starts the thread and watches it from here until it ends or is given up, for a caller
@@ -32,6 +36,8 @@ public:
 signals:
     // Once, on this object's thread, when the result is in or the run was given up.
     void ended();
+    // The search's trials, done of planned.
+    void trialProgress(int done, int of);
 
 public slots:
     // It stops at its next device access and says Cancelled.
@@ -47,6 +53,8 @@ private:
 
     const bool oldAdapter_;
     const ReaderChoice choice_;
+    bool searching_ = false;
+    SearchOptions search_;
     Identification found_;
     std::atomic<int32_t> cancel_{0};
     std::atomic<uint32_t> accesses_{0};

@@ -51,10 +51,64 @@ QStringList readerFailureLines(IdentifyOutcome outcome)
     case IdentifyOutcome::Blank:
     case IdentifyOutcome::Unknown:
     case IdentifyOutcome::Known:
+    case IdentifyOutcome::SaveRamChanged:
         break;
     }
     return {};
 }
+
+namespace {
+
+QString mapperList(const std::vector<int32_t>& mappers)
+{
+    QStringList numbers;
+    for (int32_t mapper : mappers)
+        numbers << QString::number(mapper);
+    return numbers.join(QStringLiteral(", "));
+}
+
+// What the search by reading did, after the lines of a cartridge it did not find.
+QStringList searchLines(const SearchReport& search)
+{
+    if (search.mappersTried.empty())
+        return {MainTabTexts::tr("Its power-on view matches no title in the database, and no board was tried.")};
+    QStringList lines{MainTabTexts::tr("Tried as %n board(s) (mapper %1): none gave the CRC-32s of a title in the "
+                                       "database.",
+                                       nullptr, static_cast<int>(search.mappersTried.size()))
+                          .arg(mapperList(search.mappersTried))};
+    if (!search.mappersHeldBack.empty())
+        lines << MainTabTexts::tr("Tried only in part, as their scripts also write below $8000: mapper %1. Allow "
+                                  "writes below $8000 for this cartridge to try them fully.")
+                     .arg(mapperList(search.mappersHeldBack));
+    return lines;
+}
+
+QStringList foundLines(const Identification& result)
+{
+    QStringList lines;
+    if (result.search.byPowerOnView)
+        lines << MainTabTexts::tr("Found by the CRC-32 of what the cartridge shows at power-on, without a write.");
+    else
+        lines << MainTabTexts::tr("Found by dumping it as mapper %1 and matching the CRC-32s in the database.")
+                     .arg(result.info.mapper);
+    if (result.learnTried && result.learned == LearnOutcome::Learned)
+        lines << DumpCheckTexts::tr("Info will know this cartridge from now on.");
+    else if (result.learnTried && result.learned == LearnOutcome::Failed)
+        lines << DumpCheckTexts::tr("Info could not learn this cartridge: %1").arg(result.learnError);
+    return lines;
+}
+
+QStringList saveRamChangedLines(const SearchReport& search)
+{
+    return {MainTabTexts::tr("Info stopped: trying mapper %1 changed %n byte(s) of what $6000-$7FFF reads, where a "
+                             "battery save lives.",
+                             nullptr, search.ramBytesChanged)
+                .arg(search.ramChangedBy),
+            MainTabTexts::tr("This is a check, not a backup: nothing was saved before the trial. Set the mapper "
+                             "yourself and read the save with Read RAM before anything else.")};
+}
+
+} // namespace
 
 QStringList identificationLines(const Identification& result)
 {
@@ -65,14 +119,21 @@ QStringList identificationLines(const Identification& result)
                 MainTabTexts::tr("Also maybe it's broken or not insert a cartrigde."),
                 MainTabTexts::tr("Every byte read as $FF, as from an empty slot or an erased flash cartridge: seat the "
                                  "cartridge firmly and try again.")};
-    case IdentifyOutcome::Unknown:
-        return {MainTabTexts::tr("Cartridge information is not in built-in database."),
-                MainTabTexts::tr("Try manual-setting and dump."),
-                MainTabTexts::tr("The settings are back at their start values; set the mapper and sizes for this "
-                                 "cartridge before you dump."),
-                MainTabTexts::tr("Debug information: ") + QString::number(result.crc, 16),
-                MainTabTexts::tr("That is the CRC-32 of CPU $E000-$FFFF, the key by which the database knows a "
-                                 "cartridge; give it when you report this cartridge.")};
+    case IdentifyOutcome::Unknown: {
+        QStringList lines{
+            MainTabTexts::tr("Cartridge information is not in built-in database."),
+            MainTabTexts::tr("Try manual-setting and dump."),
+            MainTabTexts::tr("The settings are back at their start values; set the mapper and sizes for this "
+                             "cartridge before you dump."),
+            MainTabTexts::tr("Debug information: ") + QString::number(result.crc, 16),
+            MainTabTexts::tr("That is the CRC-32 of CPU $E000-$FFFF, the key by which the database knows a "
+                             "cartridge; give it when you report this cartridge.")};
+        if (result.searched)
+            lines << searchLines(result.search);
+        return lines;
+    }
+    case IdentifyOutcome::SaveRamChanged:
+        return saveRamChangedLines(result.search);
     case IdentifyOutcome::Known:
         break;
     default:
@@ -89,6 +150,8 @@ QStringList identificationLines(const Identification& result)
         lines << MainTabTexts::tr("Year: ") + fromUtf16(cart.date);
     lines << MainTabTexts::tr("PRG Size: ") + QString::number(cart.prgSize / 1024) + QStringLiteral("KB");
     lines << MainTabTexts::tr("CHR Size: ") + QString::number(cart.chrSize / 1024) + QStringLiteral("KB");
+    if (result.searched)
+        lines << foundLines(result);
     return lines;
 }
 

@@ -15,6 +15,7 @@
 #include "cartdb/crc32.h"
 #include "device/device_link.h"
 #include "devsim/nrom.h"
+#include "support/crc_forge.h"
 #include "support/temp_dir.h"
 
 namespace apptest {
@@ -39,35 +40,9 @@ QStringList consoleLines(const Console* console)
     return lines;
 }
 
-namespace {
-
-uint32_t tableEntry(uint32_t index)
-{
-    uint32_t c = index;
-    for (int k = 0; k < 8; ++k)
-        c = c & 1 ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-    return c;
-}
-
-} // namespace
-
 std::vector<uint8_t> bytesWithCrc(size_t size, uint32_t crc, uint32_t seed)
 {
-    std::vector<uint8_t> bytes = testsupport::patternBytes(size, seed);
-    // Walk the CRC register back from the wanted end state over four bytes; the top byte of each
-    // table entry is unique, so every step has exactly one predecessor.
-    uint32_t state = ~crc;
-    for (int k = 0; k < 4; ++k) {
-        uint32_t index = 0;
-        while ((tableEntry(index) >> 24) != (state >> 24))
-            ++index;
-        state = ((state ^ tableEntry(index)) << 8) | index;
-    }
-    const uint32_t before = ~crc32(bytes.data(), size - 4);
-    const uint32_t patch = before ^ state;
-    for (int k = 0; k < 4; ++k)
-        bytes[size - 4 + k] = static_cast<uint8_t>(patch >> (8 * k));
-    return bytes;
+    return testsupport::bytesWithCrc32(size, crc, seed);
 }
 
 std::vector<uint8_t> prgWithProbeCrc(uint32_t crc)

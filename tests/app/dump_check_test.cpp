@@ -117,9 +117,8 @@ private slots:
         const uint32_t probe = crc32(prg.data() + 8192, 8192); // NROM-128 shows its 16 KB twice
         apptest::DriveF drive(apptest::nromReader(prg, chr));
         {
+            // Dumped with the settings typed in, before any "Info".
             MainTab tab;
-            QVERIFY(apptest::pressInfo(tab));
-            QVERIFY(consoleLines(tab.console).contains("Cartridge information is not in built-in database."));
             QCOMPARE(dump(tab), kVerified + QStringList{"Info will know this cartridge from now on."});
             QCOMPARE(learnedRows(learnedFile()), 1);
             // Dumped again: known already, nothing more to learn.
@@ -143,6 +142,31 @@ private slots:
                      tab.settings->getMirType(), tab.settings->getRamSize(), tab.settings->getPrgCRC()}),
             (QList<int>{0, 16384, 8192, 1, 0, static_cast<int>(kDonkeyKongPrg)}));
         QVERIFY(learnedRoms().size() == 1 && learnedRoms().rows()[0].probeKey == probe);
+    }
+
+    void infoFindsAKeyItDoesNotKnowByReadingAndLearnsIt()
+    {
+        const std::vector<uint8_t> prg = apptest::bytesWithCrc(16384, kDonkeyKongPrg, 3);
+        const std::vector<uint8_t> chr = apptest::bytesWithCrc(8192, kDonkeyKongChr, 4);
+        apptest::DriveF drive(apptest::nromReader(prg, chr));
+        MainTab tab;
+        QVERIFY(apptest::pressInfo(tab));
+        QStringList lines = consoleLines(tab.console);
+        QVERIFY2(lines.contains("Title: Donkey Kong"), qPrintable(lines.join('\n')));
+        QVERIFY(lines.contains("Found by the CRC-32 of what the cartridge shows at power-on, without a write."));
+        QVERIFY(lines.contains("Info will know this cartridge from now on."));
+        QCOMPARE((QList<int>{tab.settings->getMmcType(), tab.settings->getPrgSize(), tab.settings->getChrSize(),
+                     tab.settings->getMirType(), tab.settings->getPrgCRC()}),
+            (QList<int>{0, 16384, 8192, 1, static_cast<int>(kDonkeyKongPrg)}));
+        QCOMPARE(learnedRows(learnedFile()), 1);
+
+        // The next "Info" knows the key at once.
+        const int before = consoleLines(tab.console).size();
+        QVERIFY(apptest::pressInfo(tab));
+        lines = consoleLines(tab.console).mid(before);
+        QVERIFY2(lines.contains("Title: Donkey Kong [V1.0]"), qPrintable(lines.join('\n')));
+        QVERIFY(!lines.join('\n').contains("Found by"));
+        QCOMPARE(learnedRows(learnedFile()), 1);
     }
 
     void aDumpThatDiffersIsSaidToAndNotLearned_data()

@@ -87,14 +87,20 @@ private slots:
 
         apptest::DriveF drive(apptest::nromReader(apptest::prgWithProbeCrc(crc)));
         QVERIFY(apptest::pressInfo(tab));
-        QCOMPARE(consoleLines(tab.console).mid(before),
+        const QStringList lines = consoleLines(tab.console).mid(before);
+        QCOMPARE(lines.mid(0, 5),
                  (QStringList{"Cartridge information is not in built-in database.", "Try manual-setting and dump.",
                               "The settings are back at their start values; set the mapper and sizes for this "
                               "cartridge before you dump.",
                               debug,
                               "That is the CRC-32 of CPU $E000-$FFFF, the key by which the database knows a "
-                              "cartridge; give it when you report this cartridge.",
-                              "<hr>"}));
+                              "cartridge; give it when you report this cartridge."}));
+        // Then what the search by reading tried, every shipped board but NROM, and which boards only
+        // in part.
+        QVERIFY2(lines.size() == 8, qPrintable(lines.join('\n')));
+        QVERIFY2(lines[5].startsWith("Tried as ") && lines[5].contains("(mapper 1, 4, 2, 3, "), qPrintable(lines[5]));
+        QVERIFY2(lines[6].startsWith("Tried only in part") && lines[6].contains("mapper 16, 5, "), qPrintable(lines[6]));
+        QCOMPARE(lines[7], QString("<hr>"));
         // As a new window shows them; the old adapter belongs to the reader and stays.
         const Settings fresh;
         QCOMPARE(combos(*tab.settings), combos(fresh));

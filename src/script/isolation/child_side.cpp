@@ -163,6 +163,10 @@ public:
     int32_t& chrOffset() override { return shared->chrOffset; }
     void log(const QString& line) override { childSend(Request::Log, Message().putText(line.toUtf8().toStdString())); }
     void scriptLoaded() override { shared->loaded = 1; }
+    // The copy of the program's job that fork made keeps the guard's state and the question.
+    WriteGuard* writeGuard() override { return job_.writeGuard(); }
+    void writesRefused(int32_t count) override { shared->refusedWrites.store(count, std::memory_order_relaxed); }
+    bool readEnough(const uint8_t* bytes, int32_t count) override { return job_.readEnough(bytes, count); }
     // Picked up by the program at its next look, many times a second: a progress bar needs no
     // more, and a dump does not wait for the program once per block.
     void setProgress(int value, int max) override

@@ -39,6 +39,7 @@ struct SharedState {
     std::atomic<int32_t> hasProgress{0};
     std::atomic<int32_t> linkFault{0};    // what the child's own device accesses ran into
     std::atomic<int32_t> inDeviceAccess{0};  // 1 while the child waits on the reader
+    std::atomic<int32_t> refusedWrites{0};   // writes the job's write guard dropped so far
 };
 static_assert(std::atomic<uint64_t>::is_always_lock_free && std::atomic<int32_t>::is_always_lock_free,
               "the shared state is used by two processes");
