@@ -12,7 +12,6 @@
 
 #include "app/console.h"
 #include "app/main_tab.h"
-#include "cartdb/crc32.h"
 #include "device/device_link.h"
 #include "devsim/nrom.h"
 #include "support/crc_forge.h"
