@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <memory>
 
 #include "app/main_tab.h"
 #include "app_test_support.h"
@@ -33,7 +34,6 @@ private slots:
         std::string reason;
         if (!vreader::fuseUsable(&reason))
             QSKIP(qPrintable(QStringLiteral("FUSE is not usable here: ") + QString::fromStdString(reason)));
-        QVERIFY(image_.path().size() > 0);
         const std::vector<uint8_t> prg = testsupport::patternBytes(16384, 3);
         std::vector<uint8_t> nes = {'N', 'E', 'S', 0x1A, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
         nes.insert(nes.end(), prg.begin(), prg.end());
@@ -48,11 +48,9 @@ private slots:
         const int startLines = apptest::consoleLines(tab.console).size();
         const std::string folder = testsupport::uniqueMediaFolder();
         const QString name = QString::fromStdString(folder);
-        QCOMPARE(::mkdir(folder.c_str(), 0755), 0);
         {
-            testsupport::VreaderProcess reader(CARTOVEX_VREADER_PROGRAM, {folder, "--image", image_.path() + "/cart.nes"},
-                                               image_.path() + "/stderr.txt");
-            QVERIFY(reader.waitForMount(folder));
+            const auto reader = mountReader(folder);
+            QVERIFY(reader);
             QTRY_COMPARE(linesAbout(tab, name).size(), 1);
             QVERIFY2(linesAbout(tab, name).first().startsWith(QStringLiteral("Reader connected at ")),
                      qPrintable(linesAbout(tab, name).join('\n')));
@@ -68,8 +66,8 @@ private slots:
             QTest::qWait(300);
             QVERIFY(linesAbout(tab, QString::fromStdString(plain)).isEmpty());
 
-            ::kill(reader.pid(), SIGTERM);
-            QCOMPARE(reader.waitForExit(), 0);
+            ::kill(reader->pid(), SIGTERM);
+            QCOMPARE(reader->waitForExit(), 0);
         }
         QTRY_COMPARE(linesAbout(tab, name).size(), 2);
         QVERIFY(linesAbout(tab, name).last().startsWith(QStringLiteral("Reader at ")));
@@ -86,21 +84,32 @@ private slots:
     {
         const std::string folder = testsupport::uniqueMediaFolder();
         const QString name = QString::fromStdString(folder);
-        QCOMPARE(::mkdir(folder.c_str(), 0755), 0);
-        testsupport::VreaderProcess reader(CARTOVEX_VREADER_PROGRAM, {folder, "--image", image_.path() + "/cart.nes"},
-                                           image_.path() + "/stderr.txt");
-        QVERIFY(reader.waitForMount(folder));
+        const auto reader = mountReader(folder);
+        QVERIFY(reader);
         MainTab tab;
         QTest::qWait(300);
         QVERIFY(linesAbout(tab, name).isEmpty());
-        ::kill(reader.pid(), SIGTERM);
-        QCOMPARE(reader.waitForExit(), 0);
+        ::kill(reader->pid(), SIGTERM);
+        QCOMPARE(reader->waitForExit(), 0);
         QTRY_COMPARE(linesAbout(tab, name).size(), 1);
         QVERIFY(linesAbout(tab, name).first().endsWith(QStringLiteral(") disconnected.")));
         ::rmdir(folder.c_str());
     }
 
 private:
+    // cartovex-vreader mounted at a new folder, as a user starts it; null when it did not mount.
+    std::unique_ptr<testsupport::VreaderProcess> mountReader(const std::string& folder)
+    {
+        if (::mkdir(folder.c_str(), 0755) != 0)
+            return nullptr;
+        auto reader = std::make_unique<testsupport::VreaderProcess>(
+            CARTOVEX_VREADER_PROGRAM, std::vector<std::string>{folder, "--image", image_.path() + "/cart.nes"},
+            image_.path() + "/stderr.txt");
+        if (!reader->waitForMount(folder))
+            return nullptr;
+        return reader;
+    }
+
     testsupport::TempDir image_;
 };
 
