@@ -3,7 +3,7 @@
 # apt-get into a fresh Debian 12 tree made by debootstrap from the archive this machine's apt uses,
 # runs the installed programs there (a dump through cartovex-cli from the virtual reader mounted by
 # cartovex-vreader, nothing pointing at the build), removes it, and checks that nothing of it is
-# left but what dpkg keeps. Runs as root, in a mount namespace of its own; the log goes to
+# left but what dpkg keeps. Runs as root (through sudo), in a mount namespace of its own; the log goes to
 # build-package/test-package.log. The untouched tree is kept in .cache/bookworm-root and copied
 # for every run.
 set -eu
@@ -11,9 +11,9 @@ cd "$(dirname "$0")/.."
 project=$(pwd)
 log=$project/build-package/test-package.log
 
+# debootstrap, chroot and the mounts need root.
 if [ "$(id -u)" -ne 0 ]; then
-    echo "test-package: run it as root (debootstrap, chroot and mounts)" >&2
-    exit 1
+    exec sudo sh "$0" "$@"
 fi
 # Once: the mounts made below go when this process does, however it ends.
 if [ -z "${CARTOVEX_PACKAGE_NAMESPACE:-}" ]; then

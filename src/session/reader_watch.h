@@ -1,8 +1,9 @@
 // Notices a reader being plugged in or pulled out while a program runs, from the mount table alone.
 //
-// The kernel marks /proc/self/mountinfo with POLLPRI whenever a mount comes or goes. Only a volume
-// that is new since the last look is checked for the reader's three files (by name, time-boxed,
-// nothing sent to it); the others are judged already, and a volume that goes needs no look at all.
+// The kernel marks /proc/self/mountinfo with POLLPRI whenever a mount comes or goes. The first look,
+// as the watch starts, checks each removable volume once; after that only a volume that is new
+// since the last look is checked for the reader's three files (by name, time-boxed, nothing sent to
+// it): the others are judged already, and a volume that goes needs no look at all.
 // Nothing here touches the device link: a job on the reader goes on undisturbed.
 // On Windows the same news would come from WM_DEVICECHANGE; that side is not built yet.
 #pragma once
