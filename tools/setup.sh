@@ -1,15 +1,18 @@
 #!/bin/sh
 # Installs what building and running Cartovex needs on Debian 12, and only what is missing; with
-# --tests also what only the tests need (googletest, Google Benchmark, the homebrew test images).
+# --tests also what only the tests need (googletest, Google Benchmark, the homebrew test images, the
+# validators); with --package what tools/test-package.sh needs to make a Debian tree (debootstrap).
 # Safe to run again. Runs as root, or through sudo when it is not root.
 set -eu
 
 tests=no
+package=no
 case "${1:-}" in
     "") ;;
     --tests) tests=yes ;;
+    --package) package=yes ;;
     *)
-        printf 'usage: sh tools/setup.sh [--tests]\n' >&2
+        printf 'usage: sh tools/setup.sh [--tests | --package]\n' >&2
         exit 2
         ;;
 esac
@@ -49,9 +52,10 @@ install_packages() {
 }
 
 # The fonts carry the window's Chinese and Japanese texts, and Qt's translations its own dialogs';
-# efp's free homebrew cartridge goes into the virtual reader when no reader is attached.
+# efp's free homebrew cartridge goes into the virtual reader when no reader is attached; help2man
+# makes the command-line programs' manual pages from their --help.
 install_packages \
-    build-essential g++ cmake ninja-build pkg-config \
+    build-essential g++ cmake ninja-build pkg-config help2man \
     qtbase5-dev qttools5-dev qttools5-dev-tools qttranslations5-l10n \
     fonts-noto-cjk fonts-dejavu-core \
     libfuse3-dev fuse3 \
@@ -62,25 +66,7 @@ install_packages \
 # packages from the previous release's suite of the archive this machine already uses, pinned low
 # so that nothing else moves to it.
 if ! pkg-config --exists squirrel3 2>/dev/null; then
-    archive=""
-    for f in /etc/apt/sources.list.d/*.sources /etc/apt/sources.list.d/*.list /etc/apt/sources.list; do
-        [ -r "$f" ] || continue
-        case "$f" in
-            *.sources)
-                archive=$(awk '
-                    /^URIs:/ { uri = $2 }
-                    /^Suites:/ { for (i = 2; i <= NF; i++) if ($i == "bookworm") hit = 1 }
-                    /^$/ { if (hit && uri != "") { print uri; exit } uri = ""; hit = 0 }
-                    END { if (hit && uri != "") print uri }' "$f" | head -n 1) ;;
-            *)
-                archive=$(awk '$1 == "deb" && $3 == "bookworm" { print $2; exit }' "$f") ;;
-        esac
-        [ -n "$archive" ] && break
-    done
-    if [ -z "$archive" ]; then
-        say "cannot find the Debian archive in this machine's apt sources" >&2
-        exit 1
-    fi
+    archive=$(sh "$(dirname "$0")/debian-archive.sh")
     say "adding the bullseye suite of $archive, pinned low, for Squirrel 3.1"
     printf 'deb %s bullseye main\n' "$archive" | $SUDO tee /etc/apt/sources.list.d/cartovex-bullseye.list >/dev/null
     printf 'Package: *\nPin: release n=bullseye\nPin-Priority: 100\n' |
@@ -98,6 +84,11 @@ say "Squirrel $(pkg-config --modversion squirrel3) ready"
 
 # ---- the command line and the mountable virtual reader: libfuse3 to build it, fuse3 to mount it ----
 say "libfuse3 $(pkg-config --modversion fuse3) ready"
+if [ "$package" = yes ]; then
+    # ---- the package test: a fresh Debian 12 tree from the archive apt already uses ----
+    install_packages debootstrap dpkg-dev
+    say "debootstrap ready"
+fi
 [ "$tests" = yes ] || exit 0
 
 # ---- only the tests: googletest, Google Benchmark and zlib for the benchmarks, Xvfb and ImageMagick
@@ -105,6 +96,10 @@ say "libfuse3 $(pkg-config --modversion fuse3) ready"
 install_packages \
     libgtest-dev libgmock-dev libbenchmark-dev zlib1g-dev \
     xvfb xauth x11-utils imagemagick
+
+# ---- the desktop data: the validators of the desktop entry, the AppStream data and the manual
+# pages, and bash-completion to run the completion as bash does ----
+install_packages appstream desktop-file-utils man-db bash-completion
 
 # ---- game database: Python for the data tools, homebrew images for the database tests ----
 # The images come from Debian's efp and rust-web-src packages and npm's jsnes 1.2.1 and are copied

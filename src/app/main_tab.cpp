@@ -21,6 +21,7 @@
 #include "session/identification_run.h"
 #include "session/job_preparation.h"
 #include "session/outcome_lines.h"
+#include "session/reader_watch.h"
 #include "session/save_ram_check.h"
 #include "session/settings_tables.h"
 
@@ -87,6 +88,15 @@ MainTab::MainTab(QWidget* parent) : QWidget(parent)
     setEnabledButtons(true);
     info(tr("Velkor Driver Series for FC/NES 3.0 started."));
     appendSeparator();
+
+    // A reader plugged in or pulled out gets a line at once; "Info" still does the asking.
+    auto* readerWatch = new ReaderWatch(this);
+    connect(readerWatch, &ReaderWatch::readerAppeared, this, [this](const QString& letter, const QString& folder) {
+        info(tr("Reader connected at %1 (%2).").arg(letter, folder));
+    });
+    connect(readerWatch, &ReaderWatch::readerGone, this, [this](const QString& letter, const QString& folder) {
+        info(tr("Reader at %1 (%2) disconnected.").arg(letter, folder));
+    });
 }
 
 MainTab::~MainTab()

@@ -8,6 +8,7 @@
 #include "app/firmware_update_tab.h"
 #include "app/main_tab.h"
 #include "app/tab_about.h"
+#include "cartovex_version.h"
 
 QString buildDateText(const char* compilerDate)
 {
@@ -16,7 +17,7 @@ QString buildDateText(const char* compilerDate)
 
 TabDialog::TabDialog(QWidget* parent) : QDialog(parent)
 {
-    setWindowTitle(tr("Cartovex 3.0 build - ") + buildDateText(__DATE__));
+    setWindowTitle(tr("Cartovex %1 build - ").arg(QStringLiteral(CARTOVEX_VERSION)) + buildDateText(__DATE__));
 
     tabWidget = new QTabWidget;
     tabWidget->addTab(new MainTab, tr("FC"));

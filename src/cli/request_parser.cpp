@@ -9,6 +9,8 @@
 #include "cli/text_contexts.h"
 #include "session/settings_tables.h"
 
+#include "cartovex_version.h"
+
 namespace cli {
 namespace {
 
@@ -146,6 +148,7 @@ ParseResult parseRequest(const QStringList& arguments, Request* request, QString
     QCommandLineParser parser;
     parser.setApplicationDescription(helpDescription());
     parser.addHelpOption();
+    parser.addVersionOption();
     parser.addPositionalArgument(QStringLiteral("command"), CommandTable::names());
     parser.addPositionalArgument(QStringLiteral("FILE"), CommandLineTexts::tr("The image or save file."),
                                  QStringLiteral("[FILE]"));
@@ -159,6 +162,10 @@ ParseResult parseRequest(const QStringList& arguments, Request* request, QString
     }
     if (parser.isSet(QStringLiteral("help"))) {
         *message = parser.helpText();
+        return ParseResult::Help;
+    }
+    if (parser.isSet(QStringLiteral("version"))) {
+        *message = QStringLiteral("cartovex-cli " CARTOVEX_VERSION "\n");
         return ParseResult::Help;
     }
     const QStringList positional = parser.positionalArguments();

@@ -11,7 +11,7 @@ namespace cli {
 enum class ParseResult { Ok, Help, UsageError };
 
 // arguments includes the program name first. On UsageError, message says what is wrong in one line;
-// on Help it holds the help text.
+// on Help it holds the help or version text.
 ParseResult parseRequest(const QStringList& arguments, Request* request, QString* message);
 
 } // namespace cli

@@ -10,6 +10,8 @@
 #include "vreader/cartridge_setup.h"
 #include "vreader/fuse_volume.h"
 
+#include "cartovex_version.h"
+
 namespace {
 
 int usageError(const QString& text)
@@ -39,6 +41,7 @@ int main(int argc, char** argv)
         "Mounts a virtual cartridge reader at MOUNTPOINT: a folder holding CMD.CMD, VKBRIDGE.DMP and DUMP.ROM\n"
         "that behaves as the reader's drive. Unmounts on SIGINT or SIGTERM (SIGHUP is ignored)."));
     parser.addHelpOption();
+    parser.addVersionOption();
     parser.addPositionalArgument(QStringLiteral("MOUNTPOINT"), QStringLiteral("An empty folder to mount on."));
     const QCommandLineOption image(QStringLiteral("image"), QStringLiteral("The cartridge's contents."),
                                    QStringLiteral("FILE.nes"));
@@ -64,6 +67,10 @@ int main(int argc, char** argv)
         return usageError(parser.errorText());
     if (parser.isSet(QStringLiteral("help"))) {
         std::fputs(qPrintable(parser.helpText()), stdout);
+        return 0;
+    }
+    if (parser.isSet(QStringLiteral("version"))) {
+        std::puts("cartovex-vreader " CARTOVEX_VERSION);
         return 0;
     }
     const QStringList positional = parser.positionalArguments();

@@ -3,7 +3,9 @@
 #include <chrono>
 #include <thread>
 
+#include <sched.h>
 #include <strings.h>
+#include <sys/mount.h>
 
 #include <QPushButton>
 #include <QTest>
@@ -38,6 +40,15 @@ QStringList consoleLines(const Console* console)
     }
     return lines;
 }
+
+namespace {
+
+// Each suite in a mount namespace of its own, entered before any thread starts: the mounts that
+// other tests make meanwhile would show up in the FC tab's console as readers coming and going.
+// Without the right to do so (not root) the suite shares the machine's mounts.
+const bool ownMounts = unshare(CLONE_NEWNS) == 0 && mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
+
+} // namespace
 
 std::vector<uint8_t> bytesWithCrc(size_t size, uint32_t crc, uint32_t seed)
 {

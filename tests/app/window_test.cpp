@@ -20,6 +20,7 @@
 #include "session/translation.h"
 #include "app/update_thread.h"
 #include "app_test_support.h"
+#include "cartovex_version.h"
 #include "support/temp_dir.h"
 
 using apptest::consoleLines;
@@ -48,7 +49,8 @@ private slots:
     void theWindowCarriesThreeTabsInOrder()
     {
         TabDialog dialog;
-        QCOMPARE(dialog.windowTitle(), QStringLiteral("Cartovex 3.0 build - ") + buildDateText(__DATE__));
+        QCOMPARE(dialog.windowTitle(),
+                 QStringLiteral("Cartovex " CARTOVEX_VERSION " build - ") + buildDateText(__DATE__));
         QCOMPARE(dialog.tabWidget->count(), 3);
         QCOMPARE(dialog.tabWidget->tabText(0), QStringLiteral("FC"));
         QCOMPARE(dialog.tabWidget->tabText(1), QStringLiteral("Update"));
