@@ -999,6 +999,14 @@ input)</source>
         <source>This is a check, not a backup: nothing was saved before the trial. Set the mapper yourself and read the save with Read RAM before anything else.</source>
         <translation>这只是检查，不是备份：尝试之前没有保存任何内容。请自行设置 mapper，并先用 Read RAM 读出存档。</translation>
     </message>
+    <message>
+        <source>Reader connected at %1 (%2).</source>
+        <translation>读卡器已连接：%1（%2）。</translation>
+    </message>
+    <message>
+        <source>Reader at %1 (%2) disconnected.</source>
+        <translation>%1（%2）上的读卡器已断开。</translation>
+    </message>
 </context>
 <context>
     <name>SaveRamCheck</name>
@@ -1122,10 +1130,6 @@ input)</source>
 <context>
     <name>TabDialog</name>
     <message>
-        <source>Cartovex 3.0 build - </source>
-        <translation>Cartovex 3.0 构建 - </translation>
-    </message>
-    <message>
         <source>FC</source>
         <translation>FC</translation>
     </message>
@@ -1140,6 +1144,10 @@ input)</source>
     <message>
         <source>A job is running. Closing cancels it; a cartridge being flashed or a save being written to it is left incomplete, and a file being read is not written. Close anyway?</source>
         <translation>正在执行任务。关闭将取消该任务；正在烧录的卡带或正在写入的存档将不完整，正在读取的文件不会被保存。仍要关闭吗？</translation>
+    </message>
+    <message>
+        <source>Cartovex 3.0 build - </source>
+        <translation>Cartovex 3.0 构建 - </translation>
     </message>
 </context>
 <context>

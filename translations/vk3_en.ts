@@ -1005,6 +1005,14 @@ input)</translation>
         <source>This is a check, not a backup: nothing was saved before the trial. Set the mapper yourself and read the save with Read RAM before anything else.</source>
         <translation>This is a check, not a backup: nothing was saved before the trial. Set the mapper yourself and read the save with Read RAM before anything else.</translation>
     </message>
+    <message>
+        <source>Reader connected at %1 (%2).</source>
+        <translation>Reader connected at %1 (%2).</translation>
+    </message>
+    <message>
+        <source>Reader at %1 (%2) disconnected.</source>
+        <translation>Reader at %1 (%2) disconnected.</translation>
+    </message>
 </context>
 <context>
     <name>SaveRamCheck</name>
@@ -1128,10 +1136,6 @@ input)</translation>
 <context>
     <name>TabDialog</name>
     <message>
-        <source>Cartovex 3.0 build - </source>
-        <translation>Cartovex 3.0 build - </translation>
-    </message>
-    <message>
         <source>FC</source>
         <translation>FC</translation>
     </message>
@@ -1146,6 +1150,10 @@ input)</translation>
     <message>
         <source>A job is running. Closing cancels it; a cartridge being flashed or a save being written to it is left incomplete, and a file being read is not written. Close anyway?</source>
         <translation>A job is running. Closing cancels it; a cartridge being flashed or a save being written to it is left incomplete, and a file being read is not written. Close anyway?</translation>
+    </message>
+    <message>
+        <source>Cartovex 3.0 build - </source>
+        <translation>Cartovex 3.0 build - </translation>
     </message>
 </context>
 <context>

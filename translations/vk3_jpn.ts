@@ -999,6 +999,14 @@ input)</source>
         <source>This is a check, not a backup: nothing was saved before the trial. Set the mapper yourself and read the save with Read RAM before anything else.</source>
         <translation>これは確認であってバックアップではありません：試す前に何も保存していません。mapper を自分で設定し、まず Read RAM でセーブを読み出してください。</translation>
     </message>
+    <message>
+        <source>Reader connected at %1 (%2).</source>
+        <translation>リーダーが接続されました：%1（%2）。</translation>
+    </message>
+    <message>
+        <source>Reader at %1 (%2) disconnected.</source>
+        <translation>%1（%2）のリーダーが切断されました。</translation>
+    </message>
 </context>
 <context>
     <name>SaveRamCheck</name>
@@ -1122,10 +1130,6 @@ input)</source>
 <context>
     <name>TabDialog</name>
     <message>
-        <source>Cartovex 3.0 build - </source>
-        <translation>Cartovex 3.0 ビルド - </translation>
-    </message>
-    <message>
         <source>FC</source>
         <translation>FC</translation>
     </message>
@@ -1140,6 +1144,10 @@ input)</source>
     <message>
         <source>A job is running. Closing cancels it; a cartridge being flashed or a save being written to it is left incomplete, and a file being read is not written. Close anyway?</source>
         <translation>ジョブを実行中です。閉じるとジョブは取り消されます。書き込み中のカートリッジやセーブデータは不完全なまま残り、読み出し中のファイルは保存されません。それでも閉じますか？</translation>
+    </message>
+    <message>
+        <source>Cartovex 3.0 build - </source>
+        <translation>Cartovex 3.0 ビルド - </translation>
     </message>
 </context>
 <context>

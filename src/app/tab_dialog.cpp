@@ -10,6 +10,18 @@
 #include "app/tab_about.h"
 #include "cartovex_version.h"
 
+namespace {
+
+constexpr bool sameText(const char* a, const char* b)
+{
+    return *a == *b && (*a == '\0' || sameText(a + 1, b + 1));
+}
+
+// The title is a translation key as it stands, version included: a new version is a new key.
+static_assert(sameText(CARTOVEX_VERSION, "3.0"), "the window title names version 3.0; change it with the version");
+
+} // namespace
+
 QString buildDateText(const char* compilerDate)
 {
     return QString::fromLatin1(compilerDate).simplified();
@@ -17,7 +29,7 @@ QString buildDateText(const char* compilerDate)
 
 TabDialog::TabDialog(QWidget* parent) : QDialog(parent)
 {
-    setWindowTitle(tr("Cartovex %1 build - ").arg(QStringLiteral(CARTOVEX_VERSION)) + buildDateText(__DATE__));
+    setWindowTitle(tr("Cartovex 3.0 build - ") + buildDateText(__DATE__));
 
     tabWidget = new QTabWidget;
     tabWidget->addTab(new MainTab, tr("FC"));
