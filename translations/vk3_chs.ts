@@ -971,12 +971,6 @@ input)</source>
         <source>Its power-on view matches no title in the database, and no board was tried.</source>
         <translation>它在上电时显示的内容与数据库中的任何游戏都不符，也没有尝试任何基板。</translation>
     </message>
-    <message numerus="yes">
-        <source>Tried as %n board(s) (mapper %1): none gave the CRC-32s of a title in the database.</source>
-        <translation>
-            <numerusform>已按 %n 种基板尝试（mapper %1）：都没有得到数据库中某个游戏的 CRC-32。</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Tried only in part, as their scripts also write below $8000: mapper %1. Allow writes below $8000 for this cartridge to try them fully.</source>
         <translation>以下基板只尝试了一部分，因为它们的脚本还要写入 $8000 以下：mapper %1。允许对这张卡带写入 $8000 以下即可完整尝试。</translation>
@@ -989,12 +983,6 @@ input)</source>
         <source>Found by dumping it as mapper %1 and matching the CRC-32s in the database.</source>
         <translation>按 mapper %1 读取并与数据库中的 CRC-32 比对后找到。</translation>
     </message>
-    <message numerus="yes">
-        <source>Info stopped: trying mapper %1 changed %n byte(s) of what $6000-$7FFF reads, where a battery save lives.</source>
-        <translation>
-            <numerusform>Info 已停止：尝试 mapper %1 时，$6000-$7FFF（电池存档所在处）读出的内容有 %n 个字节发生了变化。</numerusform>
-        </translation>
-    </message>
     <message>
         <source>This is a check, not a backup: nothing was saved before the trial. Set the mapper yourself and read the save with Read RAM before anything else.</source>
         <translation>这只是检查，不是备份：尝试之前没有保存任何内容。请自行设置 mapper，并先用 Read RAM 读出存档。</translation>
@@ -1006,6 +994,14 @@ input)</source>
     <message>
         <source>Reader at %1 (%2) disconnected.</source>
         <translation>%1（%2）上的读卡器已断开。</translation>
+    </message>
+    <message>
+        <source>Boards tried, by mapper: %1. None gave the CRC-32s of a title in the database.</source>
+        <translation>已尝试的基板（按 mapper）：%1。都没有得到数据库中某个游戏的 CRC-32。</translation>
+    </message>
+    <message>
+        <source>Info stopped: trying mapper %1 changed %2 of the 8192 bytes that $6000-$7FFF reads, where a battery save lives.</source>
+        <translation>Info 已停止：尝试 mapper %1 时，$6000-$7FFF（电池存档所在处）读出的 8192 个字节中有 %2 个发生了变化。</translation>
     </message>
 </context>
 <context>

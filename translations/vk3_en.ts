@@ -975,13 +975,6 @@ input)</translation>
         <source>Its power-on view matches no title in the database, and no board was tried.</source>
         <translation>Its power-on view matches no title in the database, and no board was tried.</translation>
     </message>
-    <message numerus="yes">
-        <source>Tried as %n board(s) (mapper %1): none gave the CRC-32s of a title in the database.</source>
-        <translation>
-            <numerusform>Tried as %n board (mapper %1): it did not give the CRC-32s of a title in the database.</numerusform>
-            <numerusform>Tried as %n boards (mapper %1): none gave the CRC-32s of a title in the database.</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Tried only in part, as their scripts also write below $8000: mapper %1. Allow writes below $8000 for this cartridge to try them fully.</source>
         <translation>Tried only in part, as their scripts also write below $8000: mapper %1. Allow writes below $8000 for this cartridge to try them fully.</translation>
@@ -994,13 +987,6 @@ input)</translation>
         <source>Found by dumping it as mapper %1 and matching the CRC-32s in the database.</source>
         <translation>Found by dumping it as mapper %1 and matching the CRC-32s in the database.</translation>
     </message>
-    <message numerus="yes">
-        <source>Info stopped: trying mapper %1 changed %n byte(s) of what $6000-$7FFF reads, where a battery save lives.</source>
-        <translation>
-            <numerusform>Info stopped: trying mapper %1 changed %n byte of what $6000-$7FFF reads, where a battery save lives.</numerusform>
-            <numerusform>Info stopped: trying mapper %1 changed %n bytes of what $6000-$7FFF reads, where a battery save lives.</numerusform>
-        </translation>
-    </message>
     <message>
         <source>This is a check, not a backup: nothing was saved before the trial. Set the mapper yourself and read the save with Read RAM before anything else.</source>
         <translation>This is a check, not a backup: nothing was saved before the trial. Set the mapper yourself and read the save with Read RAM before anything else.</translation>
@@ -1012,6 +998,14 @@ input)</translation>
     <message>
         <source>Reader at %1 (%2) disconnected.</source>
         <translation>Reader at %1 (%2) disconnected.</translation>
+    </message>
+    <message>
+        <source>Boards tried, by mapper: %1. None gave the CRC-32s of a title in the database.</source>
+        <translation>Boards tried, by mapper: %1. None gave the CRC-32s of a title in the database.</translation>
+    </message>
+    <message>
+        <source>Info stopped: trying mapper %1 changed %2 of the 8192 bytes that $6000-$7FFF reads, where a battery save lives.</source>
+        <translation>Info stopped: trying mapper %1 changed %2 of the 8192 bytes that $6000-$7FFF reads, where a battery save lives.</translation>
     </message>
 </context>
 <context>

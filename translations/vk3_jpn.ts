@@ -971,12 +971,6 @@ input)</source>
         <source>Its power-on view matches no title in the database, and no board was tried.</source>
         <translation>電源投入時の内容はデータベースのどのタイトルとも一致せず、基板は一つも試していません。</translation>
     </message>
-    <message numerus="yes">
-        <source>Tried as %n board(s) (mapper %1): none gave the CRC-32s of a title in the database.</source>
-        <translation>
-            <numerusform>%n 種類の基板として試しました（mapper %1）：どれもデータベースのタイトルの CRC-32 になりませんでした。</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Tried only in part, as their scripts also write below $8000: mapper %1. Allow writes below $8000 for this cartridge to try them fully.</source>
         <translation>スクリプトが $8000 未満にも書き込むため、一部しか試せなかった基板：mapper %1。このカートリッジで $8000 未満への書き込みを許可すると完全に試せます。</translation>
@@ -989,12 +983,6 @@ input)</source>
         <source>Found by dumping it as mapper %1 and matching the CRC-32s in the database.</source>
         <translation>mapper %1 として読み出し、データベースの CRC-32 と照合して見つけました。</translation>
     </message>
-    <message numerus="yes">
-        <source>Info stopped: trying mapper %1 changed %n byte(s) of what $6000-$7FFF reads, where a battery save lives.</source>
-        <translation>
-            <numerusform>Info を中止しました：mapper %1 を試したところ、バッテリーセーブのある $6000-$7FFF の読み出し内容が %n バイト変わりました。</numerusform>
-        </translation>
-    </message>
     <message>
         <source>This is a check, not a backup: nothing was saved before the trial. Set the mapper yourself and read the save with Read RAM before anything else.</source>
         <translation>これは確認であってバックアップではありません：試す前に何も保存していません。mapper を自分で設定し、まず Read RAM でセーブを読み出してください。</translation>
@@ -1006,6 +994,14 @@ input)</source>
     <message>
         <source>Reader at %1 (%2) disconnected.</source>
         <translation>%1（%2）のリーダーが切断されました。</translation>
+    </message>
+    <message>
+        <source>Boards tried, by mapper: %1. None gave the CRC-32s of a title in the database.</source>
+        <translation>試した基板（mapper 別）：%1。どれもデータベースのタイトルの CRC-32 になりませんでした。</translation>
+    </message>
+    <message>
+        <source>Info stopped: trying mapper %1 changed %2 of the 8192 bytes that $6000-$7FFF reads, where a battery save lives.</source>
+        <translation>Info を中止しました：mapper %1 を試したところ、バッテリーセーブのある $6000-$7FFF で読み出される 8192 バイトのうち %2 バイトが変わりました。</translation>
     </message>
 </context>
 <context>

@@ -74,7 +74,7 @@ bool dumpRom(HSQUIRRELVM engine, ScriptJob* job)
     const auto crc = static_cast<int32_t>(job->probeCrc());
     // Every phase runs, but a failed one fails the dump: its bytes are missing from the image. A
     // dump without PRG (an identification's look at CHR alone) has only the CHR phase.
-    bool ok = job->prgSize() == 0
+    bool ok = !job->dumpsPrg()
               || phase(engine, job, JobWords::tr("Start dump PRG..."), "cpu_dump", job->prgSize(), crc,
                        JobWords::tr("Dump PRG finish."));
     if (job->chrSize() != 0 && !stoppedByCancel())

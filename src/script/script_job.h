@@ -41,6 +41,8 @@ public:
     // job that says in its own words that it was cancelled says nothing here.
     virtual void scriptStoppedOnCancel();
 
+    // A dump without its PRG phase: identification's look at the CHR of a PRG it has found.
+    virtual bool dumpsPrg() const { return true; }
     // A job that tries a script on a cartridge nobody has named sends its CPU writes through a
     // guard (write_guard.h); nullptr writes what the script says.
     virtual WriteGuard* writeGuard() { return nullptr; }

@@ -74,6 +74,13 @@ public:
     SearchReport run();
 
 private:
+    // Reads CPU $8000-$FFFF and PPU $0000-$1FFF and holds the title rows to them; false when the
+    // search ends here. needChr gets the rows whose PRG it shows but whose CHR needs a trial.
+    bool lookAtPowerOnView(std::map<int32_t, std::vector<const TitleEntry*>>* needChr);
+    // The CHR trials of those rows, then every candidate board's trials, until one finds the title.
+    void runTrials(const std::map<int32_t, std::vector<const TitleEntry*>>& needChr);
+    // A trial's outcome into the report: false once the search is over (found, or ended otherwise).
+    bool found(const TitleEntry* row);
     // The title rows of mapper whose PRG a trial has to find, or all of them.
     std::vector<const TitleEntry*> rowsOf(int32_t mapper) const;
     bool readSaveRam(std::vector<uint8_t>* bytes);
@@ -215,14 +222,14 @@ const TitleEntry* Search::boardTrial(int32_t mapper)
     return nullptr;
 }
 
-SearchReport Search::run()
+bool Search::lookAtPowerOnView(std::map<int32_t, std::vector<const TitleEntry*>>* needChr)
 {
     const BusOperations& bus = busOperations();
     std::vector<uint8_t> prg(kPrgViewSize);
     std::vector<uint8_t> chr(kChrViewSize);
     if (!readFully(bus.cpuRead, kPrgView, &prg) || !readFully(bus.ppuRead, 0, &chr)) {
         report_.end = device::cancelRaised() ? SearchEnd::Cancelled : SearchEnd::ReadFailed;
-        return report_;
+        return false;
     }
     PowerOnView view;
     view.whole = crc32(prg.data(), prg.size());
@@ -230,33 +237,39 @@ SearchReport Search::run()
     view.high = crc32(prg.data() + prg.size() / 2, prg.size() / 2);
     view.key = crc32(prg.data() + kProbeAddress - kPrgView, kProbeSize);
     view.chr = crc32(chr.data(), chr.size());
-
-    // Rows whose PRG the view shows and whose CHR needs a trial, by mapper.
-    std::map<int32_t, std::vector<const TitleEntry*>> needChr;
     for (size_t i = 0; i < tables_.titleCount; ++i) {
         const TitleEntry& row = tables_.titles[i];
         if (!view.showsPrg(row))
             continue;
         if (view.showsChr(row)) {
-            report_.end = SearchEnd::Found;
-            report_.title = &row;
             report_.byPowerOnView = true;
-            return report_;
+            return found(&row);
         }
         if (row.mapper != kNoMapper)
-            needChr[row.mapper].push_back(&row);
+            (*needChr)[row.mapper].push_back(&row);
     }
-    if (options_.readOnly)
-        return report_;
+    return true;
+}
 
+bool Search::found(const TitleEntry* row)
+{
+    if (!row)
+        return report_.end == SearchEnd::NotFound;
+    report_.end = SearchEnd::Found;
+    report_.title = row;
+    return false;
+}
+
+void Search::runTrials(const std::map<int32_t, std::vector<const TitleEntry*>>& needChr)
+{
     const std::vector<bool> scripted = mappersWithScripts(options_.scriptsFolder);
     auto hasScript = [&scripted](int32_t mapper) {
         return mapper >= 0 && static_cast<size_t>(mapper) < scripted.size() && scripted[static_cast<size_t>(mapper)];
     };
-    const std::vector<int32_t> candidates = trialCandidates(tables_, options_.scriptsFolder);
+    const std::vector<int32_t> candidates = trialCandidates(tables_, scripted);
     int planned = static_cast<int>(candidates.size());
-    for (const auto& [mapper, rows] : needChr)
-        planned += hasScript(mapper) ? 1 : 0;
+    for (const auto& entry : needChr)
+        planned += hasScript(entry.first) ? 1 : 0;
     int done = 0;
     auto step = [&] {
         if (options_.progress)
@@ -264,45 +277,42 @@ SearchReport Search::run()
     };
     if (!readSaveRam(&saveRam_)) {
         report_.end = device::cancelRaised() ? SearchEnd::Cancelled : SearchEnd::ReadFailed;
-        return report_;
+        return;
     }
     // What the view already narrowed down comes first: only the CHR is left to find.
     for (const auto& [mapper, rows] : needChr) {
         if (!hasScript(mapper))
             continue;
         if (cancelled())
-            return report_;
+            return;
         const TitleEntry* row = chrTrial(mapper, rows);
         step();
-        if (row) {
-            report_.end = SearchEnd::Found;
-            report_.title = row;
-            return report_;
-        }
-        if (report_.end != SearchEnd::NotFound)
-            return report_;
+        if (!found(row))
+            return;
     }
     for (int32_t mapper : candidates) {
         if (cancelled())
-            return report_;
+            return;
         const TitleEntry* row = boardTrial(mapper);
         step();
-        if (row) {
-            report_.end = SearchEnd::Found;
-            report_.title = row;
-            return report_;
-        }
-        if (report_.end != SearchEnd::NotFound)
-            return report_;
+        if (!found(row))
+            return;
     }
+}
+
+SearchReport Search::run()
+{
+    // Rows whose PRG the view shows and whose CHR needs a trial, by mapper.
+    std::map<int32_t, std::vector<const TitleEntry*>> needChr;
+    if (lookAtPowerOnView(&needChr) && !options_.readOnly)
+        runTrials(needChr);
     return report_;
 }
 
 } // namespace
 
-std::vector<int32_t> trialCandidates(const GameTables& tables, const QString& scriptsFolder)
+std::vector<int32_t> trialCandidates(const GameTables& tables, const std::vector<bool>& scripted)
 {
-    const std::vector<bool> scripted = mappersWithScripts(scriptsFolder);
     std::map<int32_t, int> titles;
     for (size_t i = 0; i < tables.titleCount; ++i) {
         const int32_t mapper = tables.titles[i].mapper;

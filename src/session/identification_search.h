@@ -40,8 +40,9 @@ struct SearchReport {
 };
 
 // The mappers trials go through, most titles first: those of the title table's rows that have a
-// script in the folder, but NROM, whose whole PRG the power-on view shows.
-std::vector<int32_t> trialCandidates(const GameTables& tables, const QString& scriptsFolder);
+// script (scripted[n] for mapper n, as mappersWithScripts lists them), but NROM, whose whole PRG the
+// power-on view shows.
+std::vector<int32_t> trialCandidates(const GameTables& tables, const std::vector<bool>& scripted);
 
 // Runs on the thread that holds the reader, after the probe found probeKey unknown.
 SearchReport searchByReading(uint32_t probeKey, const GameTables& tables, const SearchOptions& options);

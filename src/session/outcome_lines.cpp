@@ -72,9 +72,7 @@ QStringList searchLines(const SearchReport& search)
 {
     if (search.mappersTried.empty())
         return {MainTabTexts::tr("Its power-on view matches no title in the database, and no board was tried.")};
-    QStringList lines{MainTabTexts::tr("Tried as %n board(s) (mapper %1): none gave the CRC-32s of a title in the "
-                                       "database.",
-                                       nullptr, static_cast<int>(search.mappersTried.size()))
+    QStringList lines{MainTabTexts::tr("Boards tried, by mapper: %1. None gave the CRC-32s of a title in the database.")
                           .arg(mapperList(search.mappersTried))};
     if (!search.mappersHeldBack.empty())
         lines << MainTabTexts::tr("Tried only in part, as their scripts also write below $8000: mapper %1. Allow "
@@ -100,10 +98,10 @@ QStringList foundLines(const Identification& result)
 
 QStringList saveRamChangedLines(const SearchReport& search)
 {
-    return {MainTabTexts::tr("Info stopped: trying mapper %1 changed %n byte(s) of what $6000-$7FFF reads, where a "
-                             "battery save lives.",
-                             nullptr, search.ramBytesChanged)
-                .arg(search.ramChangedBy),
+    return {MainTabTexts::tr("Info stopped: trying mapper %1 changed %2 of the 8192 bytes that $6000-$7FFF reads, "
+                             "where a battery save lives.")
+                .arg(search.ramChangedBy)
+                .arg(search.ramBytesChanged),
             MainTabTexts::tr("This is a check, not a backup: nothing was saved before the trial. Set the mapper "
                              "yourself and read the save with Read RAM before anything else.")};
 }

@@ -27,6 +27,7 @@ public:
     int32_t chrSize() const override { return chrSize_; }
     uint32_t probeCrc() const override { return probeCrc_; }
     bool cancelRequested() const override;
+    bool dumpsPrg() const override { return prgSize_ != 0; }
     uint8_t* buffer() override { return bytes_.data(); }
     int32_t length() const override { return static_cast<int32_t>(bytes_.size()); }
     int32_t& position() override { return position_; }

@@ -98,7 +98,7 @@ private slots:
         // Then what the search by reading tried, every shipped board but NROM, and which boards only
         // in part.
         QVERIFY2(lines.size() == 8, qPrintable(lines.join('\n')));
-        QVERIFY2(lines[5].startsWith("Tried as ") && lines[5].contains("(mapper 1, 4, 2, 3, "), qPrintable(lines[5]));
+        QVERIFY2(lines[5].startsWith("Boards tried, by mapper: 1, 4, 2, 3, "), qPrintable(lines[5]));
         QVERIFY2(lines[6].startsWith("Tried only in part") && lines[6].contains("mapper 16, 5, "), qPrintable(lines[6]));
         QCOMPARE(lines[7], QString("<hr>"));
         // As a new window shows them; the old adapter belongs to the reader and stays.

@@ -12,10 +12,12 @@
 #include <QTranslator>
 
 #include "cartdb/crc32.h"
+#include "cartdb/game_database.h"
 #include "device/command_sector.h"
 #include "devsim/board_factory.h"
 #include "devsim/flash_nrom.h"
 #include "devsim/sim_clock.h"
+#include "support/crc_forge.h"
 #include "platform/volume_lock.h"
 #include "support/save_ram_writes.h"
 #include "support/temp_dir.h"
@@ -393,6 +395,37 @@ TEST_F(CliOnMount, DumpWithoutSizesTakesTheDatabasesValues)
               (QStringList{">Success!", "This dump matches the known good dump of Escape from Pong (efp.nes) (Homebrew)."}))
         << text(run.out);
     EXPECT_EQ(testsupport::readAll(dir.file("efp.nes")), image);
+}
+
+// A cartridge whose key no row knows: "info --read-only" only looks at what it shows at power-on;
+// "dump" without sizes finds it by trying the boards, takes its settings and verifies the dump.
+TEST_F(CliOnMount, ACartridgeIsFoundByReadingItAndReadOnlyOnlyLooks)
+{
+    const TitleEntry* row = std::find_if(titleTable, titleTable + titleTableSize,
+                                         [](const TitleEntry& t) { return t.mapper == 2 && t.prgKb == 128; });
+    ASSERT_NE(row, titleTable + titleTableSize);
+    devsim::Cartridge cartridge;
+    cartridge.prg = testsupport::bytesWithCrc32(128 * 1024, row->prgCrc32, 1);
+    MOUNT_OR_SKIP(mounted, std::make_shared<devsim::VirtualReader>(devsim::makeBoard(2, cartridge)), dir.file("mnt"));
+    const QStringList shipped{"--drive-root", root(), "--scripts", QStringLiteral(CARTOVEX_SHIPPED_SCRIPTS)};
+
+    const CliRun look = runCli(QStringList{"info", "--read-only"} + shipped);
+    EXPECT_EQ(look.status, 0) << text(look.out);
+    EXPECT_EQ(look.out.last(), "Its power-on view matches no title in the database, and no board was tried.")
+        << text(look.out);
+
+    const CliRun run = runCli(QStringList{"dump", file("found.nes")} + shipped);
+    EXPECT_EQ(run.status, 0) << text(run.out);
+    EXPECT_TRUE(run.out.contains("Found by dumping it as mapper 2 and matching the CRC-32s in the database."))
+        << text(run.out);
+    EXPECT_TRUE(run.out.contains("Info will know this cartridge from now on.")) << text(run.out);
+    EXPECT_TRUE(run.out.contains("Using the database's settings: mapper 2, PRG 128 K, CHR NONE, mirroring HORIZONTAL, "
+                                 "RAM NONE."))
+        << text(run.out);
+    EXPECT_TRUE(run.out.last().startsWith("This dump matches the known good dump of ")) << text(run.out);
+    const std::vector<uint8_t> image = testsupport::readAll(file("found.nes").toStdString());
+    ASSERT_EQ(image.size(), 16 + cartridge.prg.size());
+    EXPECT_TRUE(std::equal(cartridge.prg.begin(), cartridge.prg.end(), image.begin() + 16));
 }
 
 // A reader that stops answering during "info": the command gives up after the silence limit, in the

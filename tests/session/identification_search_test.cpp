@@ -279,7 +279,8 @@ TEST_F(SmallScriptsFolder, ABoardNoScriptFitsIsNamedByWhatWasTried)
     ASSERT_EQ(result.outcome, IdentifyOutcome::Unknown);
     EXPECT_EQ(result.search.mappersTried, (std::vector<int32_t>{1, 4}));
     const QStringList lines = identificationLines(result);
-    EXPECT_TRUE(lines.last().contains(QStringLiteral("mapper 1, 4"))) << lines.last().toStdString();
+    EXPECT_EQ(lines.last(), QStringLiteral("Boards tried, by mapper: 1, 4. None gave the CRC-32s of a title in the "
+                                           "database."));
 }
 
 TEST_F(SmallScriptsFolder, CancelStopsTheTrials)

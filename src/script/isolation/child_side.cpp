@@ -164,6 +164,7 @@ public:
     void log(const QString& line) override { childSend(Request::Log, Message().putText(line.toUtf8().toStdString())); }
     void scriptLoaded() override { shared->loaded = 1; }
     // The copy of the program's job that fork made keeps the guard's state and the question.
+    bool dumpsPrg() const override { return job_.dumpsPrg(); }
     WriteGuard* writeGuard() override { return job_.writeGuard(); }
     void writesRefused(int32_t count) override { shared->refusedWrites.store(count, std::memory_order_relaxed); }
     bool readEnough(const uint8_t* bytes, int32_t count) override { return job_.readEnough(bytes, count); }
