@@ -31,6 +31,7 @@ using benchsupport::Traffic;
 struct Outcome {
     bool found = false;
     bool foundWithLowWrites = false;
+    bool chrUnchecked = false;
     Traffic traffic;
     size_t trials = 0;
 };
@@ -73,6 +74,7 @@ Outcome measure(const TitleEntry& row, SearchOptions options)
     Identification result = identifyOn(row, options, &outcome.traffic);
     outcome.trials = result.search.mappersTried.size();
     outcome.found = identifies(result, row);
+    outcome.chrUnchecked = outcome.found && result.search.chrUnchecked;
     const auto& heldBack = result.search.mappersHeldBack;
     if (!outcome.found && !options.lowWritesAllowed
         && std::find(heldBack.begin(), heldBack.end(), row.mapper) != heldBack.end()) {
@@ -116,6 +118,7 @@ int main(int argc, char** argv)
     int modelledRows = 0;
     int found = 0;
     int foundWithLowWrites = 0;
+    int chrUnchecked = 0;
     double totalMs = 0;
     double worstMs = 0;
     std::string worstTitle;
@@ -137,6 +140,7 @@ int main(int argc, char** argv)
         m.worstMs = std::max(m.worstMs, ms);
         found += outcome.found ? 1 : 0;
         foundWithLowWrites += outcome.foundWithLowWrites ? 1 : 0;
+        chrUnchecked += outcome.chrUnchecked ? 1 : 0;
         totalMs += ms;
         if (ms > worstMs) {
             worstMs = ms;
@@ -153,6 +157,7 @@ int main(int argc, char** argv)
         return 1;
     std::printf("found with nothing typed in: %d (%.1f %% of modelled rows, %.1f %% of all rows)\n", found,
                 100.0 * found / modelledRows, 100.0 * found / rows);
+    std::printf("  of them by a PRG that one title alone has, the CHR left to the dump's verdict: %d\n", chrUnchecked);
     std::printf("found once writes below $8000 are allowed: %d more (%.1f %% of modelled rows in all)\n",
                 foundWithLowWrites, 100.0 * (found + foundWithLowWrites) / modelledRows);
     std::printf("modelled time per identification: mean %.0f ms, worst %.0f ms (%s)\n", totalMs / modelledRows,

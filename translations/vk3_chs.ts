@@ -1003,6 +1003,10 @@ input)</source>
         <source>Info stopped: trying mapper %1 changed %2 of the 8192 bytes that $6000-$7FFF reads, where a battery save lives.</source>
         <translation>Info 已停止：尝试 mapper %1 时，$6000-$7FFF（电池存档所在处）读出的 8192 个字节中有 %2 个发生了变化。</translation>
     </message>
+    <message>
+        <source>Its CHR was not checked: this board switches it by writes below $8000, which Info does not do unless it is allowed for this cartridge. The dump&apos;s verdict checks it.</source>
+        <translation>其 CHR 未经检查：此基板通过写入 $8000 以下来切换 CHR，而除非对这张卡带允许，Info 不会这样写入。备份后的判定会检查它。</translation>
+    </message>
 </context>
 <context>
     <name>SaveRamCheck</name>

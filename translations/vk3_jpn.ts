@@ -1003,6 +1003,10 @@ input)</source>
         <source>Info stopped: trying mapper %1 changed %2 of the 8192 bytes that $6000-$7FFF reads, where a battery save lives.</source>
         <translation>Info を中止しました：mapper %1 を試したところ、バッテリーセーブのある $6000-$7FFF で読み出される 8192 バイトのうち %2 バイトが変わりました。</translation>
     </message>
+    <message>
+        <source>Its CHR was not checked: this board switches it by writes below $8000, which Info does not do unless it is allowed for this cartridge. The dump&apos;s verdict checks it.</source>
+        <translation>CHR は確認していません：この基板は $8000 未満への書き込みで CHR を切り替えますが、このカートリッジで許可しない限り Info はそうしません。吸い出し後の判定で確認されます。</translation>
+    </message>
 </context>
 <context>
     <name>SaveRamCheck</name>

@@ -5,7 +5,8 @@
 
 void learnFromIdentification(Identification* found)
 {
-    if (!found->searched || found->outcome != IdentifyOutcome::Known)
+    // Only what was read is learned: a CHR nobody checked is no known good dump's.
+    if (!found->searched || found->outcome != IdentifyOutcome::Known || found->search.chrUnchecked)
         return;
     const CartridgeInfo& cart = found->info;
     // The row a dump with these settings would be judged by, and learned from in the same way.

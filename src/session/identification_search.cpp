@@ -88,6 +88,7 @@ private:
     bool afterTrial(int32_t mapper);
     // The CHR trial among rows whose PRG matched; the row it finds, or nullptr.
     const TitleEntry* chrTrial(int32_t mapper, const std::vector<const TitleEntry*>& rows);
+    int titlesWithPrg(uint32_t prgCrc) const;
     // The PRG trial, then the CHR trial of what it matched.
     const TitleEntry* boardTrial(int32_t mapper);
     TrialJob trial(int32_t mapper, int32_t prgSize, int32_t chrSize, PrefixSearch search);
@@ -191,7 +192,21 @@ const TitleEntry* Search::chrTrial(int32_t mapper, const std::vector<const Title
         for (const TitleEntry* row : rows)
             if (chrBytes(*row) == match.size && row->chrCrc32 == match.crc)
                 return row;
+    // A board that switches its CHR by writes below $8000 cannot show it here. A whole PRG that one
+    // title alone has names the cartridge all the same; its CHR is left to the dump's verdict.
+    if (job.refusedWrites() > 0 && rows.size() == 1 && titlesWithPrg(rows.front()->prgCrc32) == 1) {
+        report_.chrUnchecked = true;
+        return rows.front();
+    }
     return nullptr;
+}
+
+int Search::titlesWithPrg(uint32_t prgCrc) const
+{
+    int count = 0;
+    for (size_t i = 0; i < tables_.titleCount; ++i)
+        count += tables_.titles[i].prgCrc32 == prgCrc ? 1 : 0;
+    return count;
 }
 
 const TitleEntry* Search::boardTrial(int32_t mapper)

@@ -33,6 +33,8 @@ struct SearchReport {
     SearchEnd end = SearchEnd::NotFound;
     const TitleEntry* title = nullptr;   // when found
     bool byPowerOnView = false;          // found without a trial
+    // Found by a PRG that one title alone has, on a board whose CHR only writes below $8000 show.
+    bool chrUnchecked = false;
     std::vector<int32_t> mappersTried;   // in the order tried, each once
     std::vector<int32_t> mappersHeldBack; // tried, but the guard dropped writes below $8000
     int32_t ramBytesChanged = 0;

@@ -89,6 +89,9 @@ QStringList foundLines(const Identification& result)
     else
         lines << MainTabTexts::tr("Found by dumping it as mapper %1 and matching the CRC-32s in the database.")
                      .arg(result.info.mapper);
+    if (result.search.chrUnchecked)
+        lines << MainTabTexts::tr("Its CHR was not checked: this board switches it by writes below $8000, which Info "
+                                  "does not do unless it is allowed for this cartridge. The dump's verdict checks it.");
     if (result.learnTried && result.learned == LearnOutcome::Learned)
         lines << DumpCheckTexts::tr("Info will know this cartridge from now on.");
     else if (result.learnTried && result.learned == LearnOutcome::Failed)

@@ -147,10 +147,12 @@ TEST_P(ModelledTitle, IsFoundWithNothingTypedIn)
     WriteLog writes = writesIn(reader->commandLog());
     EXPECT_EQ(writes.low, 0);
     EXPECT_EQ(writes.unlockPairs, 0);
-    // A board told apart only by writes below $8000 is found once the user allows them.
+    // A board told apart only by writes below $8000 is found, or its CHR checked, once the user
+    // allows them; until then only a PRG that one title alone has names it.
     const std::vector<int32_t>& heldBack = result.search.mappersHeldBack;
-    if (result.outcome == IdentifyOutcome::Unknown
-        && std::find(heldBack.begin(), heldBack.end(), row->mapper) != heldBack.end()) {
+    const bool held = std::find(heldBack.begin(), heldBack.end(), row->mapper) != heldBack.end();
+    EXPECT_TRUE(!result.search.chrUnchecked || held);
+    if (held && (result.outcome == IdentifyOutcome::Unknown || result.search.chrUnchecked)) {
         reader->insert(devsim::makeBoard(row->mapper, cartridgeOf(*row), wiring));
         options.lowWritesAllowed = true;
         result = identify();
@@ -160,6 +162,7 @@ TEST_P(ModelledTitle, IsFoundWithNothingTypedIn)
     }
     ASSERT_EQ(result.outcome, IdentifyOutcome::Known);
     EXPECT_TRUE(result.searched);
+    EXPECT_FALSE(result.search.chrUnchecked);
     EXPECT_EQ(result.info.prgCrc32, row->prgCrc32);
     EXPECT_EQ(result.info.chrCrc32, row->chrCrc32);
     EXPECT_EQ(result.info.mapper, row->mapper);
