@@ -67,6 +67,7 @@ const std::map<std::pair<int, std::string>, BoardLayout>& layouts()
         // tiles $FD/$FE flips the latch mid-read.
         {{9, ""}, {{banks(8, 1, 24)}, {registers(4, banks(8, 4))}}},
         {{10, ""}, {{banks(16, 1, 16)}, {registers(4, banks(8, 4))}}},
+        {{11, ""}, {{banks(32, 1)}, {banks(8, 1)}, true}},
         // Mapper 16 covers the FCG ($6000) and the LZ93D50 ($8000), which a script cannot tell apart:
         // every write goes to both.
         {{16, ""}, {{banks(16, 2, 16)}, {registers(1, banks(8, 16)), registers(1, banks(4, 8))}}},

@@ -5,6 +5,7 @@
 
 #include "devsim/boards_ave.h"
 #include "devsim/boards_bandai.h"
+#include "devsim/boards_color_dreams.h"
 #include "devsim/boards_irem.h"
 #include "devsim/boards_jaleco.h"
 #include "devsim/boards_konami.h"
@@ -44,6 +45,7 @@ const std::map<int, Variants>& catalogue()
         {7, {{"AOROM", make<AxromBoard>(false)}, {"AMROM", make<AxromBoard>(true)}}},
         {9, {{"MMC2", make<Mmc2Board>(false)}}},
         {10, {{"MMC4", make<Mmc2Board>(true)}}},
+        {11, {{"Color Dreams", make<ColorDreamsBoard>()}}},
         {16, {{"LZ93D50", make<BandaiFcgBoard>(Bandai::Lz93d50)}, {"FCG", make<BandaiFcgBoard>(Bandai::Fcg)}}},
         {18, {{"SS88006", make<JalecoSs88006Board>()}}},
         {19, {{"Namco163", make<Namco163Board>()}}},
