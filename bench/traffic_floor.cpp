@@ -96,6 +96,7 @@ const std::map<std::pair<int, std::string>, BoardLayout>& layouts()
         {{68, ""}, {{banks(16, 1, 16)}, {registers(2, banks(8, 4))}}},
         {{69, ""}, {{registers(8, banks(24, 6, 8))}, {registers(1, banks(8, 16)), registers(1, banks(4, 8))}}},
         {{70, ""}, conflict16},
+        {{71, ""}, {{banks(16, 1, 16)}, {}, true}},
         // The Jaleco latches load on a rising strobe bit: two writes per bank.
         {{72, ""}, {{banks(16, 2, 16)}, {banks(8, 2)}, true}},
         {{73, ""}, {{banks(16, 1, 16)}, {}}},

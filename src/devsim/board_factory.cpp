@@ -5,6 +5,7 @@
 
 #include "devsim/boards_ave.h"
 #include "devsim/boards_bandai.h"
+#include "devsim/boards_camerica.h"
 #include "devsim/boards_color_dreams.h"
 #include "devsim/boards_irem.h"
 #include "devsim/boards_jaleco.h"
@@ -72,6 +73,7 @@ const std::map<int, Variants>& catalogue()
         {68, {{"Sunsoft-4", make<Sunsoft4Board>()}}},
         {69, {{"FME-7", make<SunsoftFme7Board>()}}},
         {70, {{"74x161", make<Bandai74161Board>()}}},
+        {71, {{"BF9093", make<CamericaBoard>(false)}, {"BF9097", make<CamericaBoard>(true)}}},
         {72, {{"JF-17", make<JalecoJf17Board>(false)}}},
         {73, {{"VRC3", make<Vrc3Board>()}}},
         {75, {{"VRC1", make<Vrc1Board>()}}},
