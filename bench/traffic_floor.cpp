@@ -89,6 +89,8 @@ const std::map<std::pair<int, std::string>, BoardLayout>& layouts()
         {{34, "BNROM"}, {{banks(32, 1)}, {}, true}},
         {{34, "NINA-001"}, {{banks(32, 1)}, {registers(4, banks(8, 2))}}},
         {{48, ""}, taito},
+        // RAMBO-1: three 8 KB PRG registers show 24 KB; its CHR in MMC3's 2 KB mode.
+        {{64, ""}, {{registers(8, banks(24, 6, 8))}, mmc3.chr}},
         // The H3001 model decodes PRG registers at $8000 and $A000 only, with $C000 fixed as on the G-101.
         {{65, ""}, {{registers(8, banks(16, 2, 16, 1, 2))}, {registers(1, banks(8, 8))}}},
         {{66, ""}, {{banks(32, 1)}, {banks(8, 1)}, true}},

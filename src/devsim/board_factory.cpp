@@ -14,6 +14,7 @@
 #include "devsim/boards_nintendo.h"
 #include "devsim/boards_sunsoft.h"
 #include "devsim/boards_taito.h"
+#include "devsim/boards_tengen.h"
 #include "devsim/flash_nrom.h"
 #include "devsim/nrom.h"
 #include "devsim/unrom512.h"
@@ -67,6 +68,7 @@ const std::map<int, Variants>& catalogue()
         {33, {{"TC0190", make<TaitoTc0190Board>()}}},
         {34, {{"BNROM", make<BnromBoard>()}, {"NINA-001", make<Nina001Board>()}}},
         {48, {{"TC0690", make<TaitoTc0190Board>()}}},
+        {64, {{"RAMBO-1", make<TengenRambo1Board>()}}},
         {65, {{"H3001", make<IremH3001Board>()}}},
         {66, {{"GxROM", make<GxromBoard>()}}},
         {67, {{"Sunsoft-3", make<Sunsoft3Board>()}}},
