@@ -34,6 +34,14 @@ WindowPlan registers(uint32_t bankKb, WindowPlan plan)
     return plan;
 }
 
+// Banks inside outer blocks of blockKb, each block selected by writes more.
+WindowPlan outer(uint32_t blockKb, int writes, WindowPlan plan)
+{
+    plan.block = blockKb * KB;
+    plan.blockWrites = writes;
+    return plan;
+}
+
 // Bank registers as each board's public documentation gives them; a plan per way worth weighing.
 const std::map<std::pair<int, std::string>, BoardLayout>& layouts()
 {
@@ -141,8 +149,40 @@ const std::map<std::pair<int, std::string>, BoardLayout>& layouts()
         {{206, ""}, mmc3},
         {{207, ""}, x1},
         {{210, ""}, namco163},
+        // Quattro: three settings per 64 KB block, the block written with the first.
+        {{232, ""}, {{outer(64, 1, banks(16, 1, 16))}, {}, true}},
     };
     return all;
+}
+
+Traffic walk(const WindowPlan& plan, uint32_t size, bool busConflict);
+
+// Each block walked as a memory of its own, one restore at the end. The first block is the one the
+// outer bank powers on with; every later one has its outer writes with its first setting, and on a
+// board with bus conflicts their value searched.
+Traffic walkBlocks(const WindowPlan& plan, uint32_t size, bool busConflict)
+{
+    WindowPlan part = plan;
+    part.block = 0;
+    part.restore = 0;
+    WindowPlan later = part;
+    later.setup += plan.blockWrites;
+    Traffic t;
+    for (uint32_t done = 0; done < size; done += plan.block) {
+        const Traffic b = walk(done == 0 ? part : later, std::min(plan.block, size - done), busConflict);
+        t.reads += b.reads;
+        t.readBytes += b.readBytes;
+        t.commands += b.commands;
+        t.commandBytes += b.commandBytes;
+        if (busConflict && done != 0) {
+            ++t.reads;
+            t.readBytes += kSearchRead;
+        }
+    }
+    const uint64_t restore = static_cast<uint64_t>(plan.restore + plan.blockWrites);
+    t.commands += (restore + kWritesPerCommand - 1) / kWritesPerCommand;
+    t.commandBytes += restore * kSector;
+    return t;
 }
 
 Traffic walk(const WindowPlan& plan, uint32_t size, bool busConflict)
@@ -150,6 +190,8 @@ Traffic walk(const WindowPlan& plan, uint32_t size, bool busConflict)
     Traffic t;
     if (size == 0)
         return t;
+    if (plan.block != 0 && size > plan.block)
+        return walkBlocks(plan, size, busConflict);
     if (plan.span == 0) {
         for (uint32_t done = 0; done < size; done += 32 * KB) {
             ++t.reads;

@@ -116,6 +116,7 @@ const std::map<int, Variants>& catalogue()
         {206, {{"Namco108", make<Namco108Board>(N108::Plain)}}},
         {207, {{"X1-005-207", make<TaitoX1005Board>(true)}}},
         {210, {{"Namco175", make<Namco175Board>()}}},
+        {232, {{"BF9096", make<CamericaQuattroBoard>()}}},
     };
     return boards;
 }
