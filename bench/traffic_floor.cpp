@@ -149,6 +149,7 @@ const std::map<std::pair<int, std::string>, BoardLayout>& layouts()
         {{206, ""}, mmc3},
         {{207, ""}, x1},
         {{210, ""}, namco163},
+        {{228, ""}, {{banks(32, 1)}, {banks(8, 1)}}},
         // Quattro: three settings per 64 KB block, the block written with the first.
         {{232, ""}, {{outer(64, 1, banks(16, 1, 16))}, {}, true}},
     };

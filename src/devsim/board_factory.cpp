@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 
+#include "devsim/boards_active.h"
 #include "devsim/boards_ave.h"
 #include "devsim/boards_bandai.h"
 #include "devsim/boards_camerica.h"
@@ -116,6 +117,7 @@ const std::map<int, Variants>& catalogue()
         {206, {{"Namco108", make<Namco108Board>(N108::Plain)}}},
         {207, {{"X1-005-207", make<TaitoX1005Board>(true)}}},
         {210, {{"Namco175", make<Namco175Board>()}}},
+        {228, {{"Action 52", make<ActiveEnterprisesBoard>()}}},
         {232, {{"BF9096", make<CamericaQuattroBoard>()}}},
     };
     return boards;
