@@ -58,6 +58,8 @@ const std::map<std::pair<int, std::string>, BoardLayout>& layouts()
     const BoardLayout namco163 = {{registers(8, banks(24, 3, 8))}, {registers(1, banks(8, 8))}};
     const BoardLayout latch32 = {{banks(32, 1)}, {banks(8, 1)}};
     const BoardLayout conflict16 = {{banks(16, 1, 16)}, {banks(8, 1)}, true};
+    // MMC3's CHR plans with the outer bank written beside R0/R1 (37), every 128 KB.
+    const std::vector<WindowPlan> mmc3Outer128 = {outer(128, 3, mmc3.chr[0]), outer(128, 3, mmc3.chr[1])};
     static const std::map<std::pair<int, std::string>, BoardLayout> all = {
         {{0, ""}, {{fixed()}, {fixed()}}},
         // MMC1: 32 KB PRG mode set once (a reset and the control register), a PRG register of five
@@ -96,6 +98,9 @@ const std::map<std::pair<int, std::string>, BoardLayout>& layouts()
         {{33, ""}, taito},
         {{34, "BNROM"}, {{banks(32, 1)}, {}, true}},
         {{34, "NINA-001"}, {{banks(32, 1)}, {registers(4, banks(8, 2))}}},
+        // PAL-ZZ: MMC3 inside outer blocks of 64 KB (the last game's 128 KB block has one setting more)
+        // and 128 KB of CHR, the outer latch opened and closed through $A001 in the same command.
+        {{37, ""}, {{outer(64, 3, registers(8, banks(16, 4, 16)))}, mmc3Outer128}},
         {{48, ""}, taito},
         // RAMBO-1: three 8 KB PRG registers show 24 KB; its CHR in MMC3's 2 KB mode.
         {{64, ""}, {{registers(8, banks(24, 6, 8))}, mmc3.chr}},

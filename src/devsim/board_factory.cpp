@@ -68,6 +68,7 @@ const std::map<int, Variants>& catalogue()
         {32, {{"G-101", make<IremG101Board>()}}},
         {33, {{"TC0190", make<TaitoTc0190Board>()}}},
         {34, {{"BNROM", make<BnromBoard>()}, {"NINA-001", make<Nina001Board>()}}},
+        {37, {{"PAL-ZZ", make<Mmc3Board>(Mmc3::PalZz)}}},
         {48, {{"TC0690", make<TaitoTc0190Board>()}}},
         {64, {{"RAMBO-1", make<TengenRambo1Board>()}}},
         {65, {{"H3001", make<IremH3001Board>()}}},
