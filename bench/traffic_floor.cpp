@@ -150,6 +150,8 @@ const std::map<std::pair<int, std::string>, BoardLayout>& layouts()
         {{180, ""}, {{banks(16, 1, 16)}, {}, true}},
         {{184, ""}, {{fixed()}, {banks(8, 1)}}},
         {{185, ""}, {{fixed()}, {fixed()}, true}},
+        // Bank 0 is fixed at $C000 behind the switched window, so it is read alone, without a write.
+        {{186, ""}, {{banks(16, 1, 16)}, {}}},
         {{188, ""}, {{banks(16, 1, 16)}, {}, true}},
         {{206, ""}, mmc3},
         {{207, ""}, x1},

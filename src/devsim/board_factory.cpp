@@ -8,6 +8,7 @@
 #include "devsim/boards_bandai.h"
 #include "devsim/boards_camerica.h"
 #include "devsim/boards_color_dreams.h"
+#include "devsim/boards_fukutake.h"
 #include "devsim/boards_irem.h"
 #include "devsim/boards_jaleco.h"
 #include "devsim/boards_konami.h"
@@ -114,6 +115,7 @@ const std::map<int, Variants>& catalogue()
           {"CS1", make<CnromChipSelectBoard>(uint8_t{1})},
           {"CS2", make<CnromChipSelectBoard>(uint8_t{2})},
           {"CS3", make<CnromChipSelectBoard>(uint8_t{3})}}},
+        {186, {{"Study Box", make<StudyBoxBoard>()}}},
         {188, {{"Karaoke Studio", make<KaraokeStudioBoard>()}}},
         {206, {{"Namco108", make<Namco108Board>(N108::Plain)}}},
         {207, {{"X1-005-207", make<TaitoX1005Board>(true)}}},
