@@ -34,6 +34,14 @@ WindowPlan registers(uint32_t bankKb, WindowPlan plan)
     return plan;
 }
 
+// Banks inside outer blocks of blockKb, each block selected by writes more.
+WindowPlan outer(uint32_t blockKb, int writes, WindowPlan plan)
+{
+    plan.block = blockKb * KB;
+    plan.blockWrites = writes;
+    return plan;
+}
+
 // Bank registers as each board's public documentation gives them; a plan per way worth weighing.
 const std::map<std::pair<int, std::string>, BoardLayout>& layouts()
 {
@@ -50,6 +58,8 @@ const std::map<std::pair<int, std::string>, BoardLayout>& layouts()
     const BoardLayout namco163 = {{registers(8, banks(24, 3, 8))}, {registers(1, banks(8, 8))}};
     const BoardLayout latch32 = {{banks(32, 1)}, {banks(8, 1)}};
     const BoardLayout conflict16 = {{banks(16, 1, 16)}, {banks(8, 1)}, true};
+    // MMC3's CHR plans with the outer bank written beside R0/R1 (37), every 128 KB.
+    const std::vector<WindowPlan> mmc3Outer128 = {outer(128, 3, mmc3.chr[0]), outer(128, 3, mmc3.chr[1])};
     static const std::map<std::pair<int, std::string>, BoardLayout> all = {
         {{0, ""}, {{fixed()}, {fixed()}}},
         // MMC1: 32 KB PRG mode set once (a reset and the control register), a PRG register of five
@@ -67,6 +77,7 @@ const std::map<std::pair<int, std::string>, BoardLayout>& layouts()
         // tiles $FD/$FE flips the latch mid-read.
         {{9, ""}, {{banks(8, 1, 24)}, {registers(4, banks(8, 4))}}},
         {{10, ""}, {{banks(16, 1, 16)}, {registers(4, banks(8, 4))}}},
+        {{11, ""}, {{banks(32, 1)}, {banks(8, 1)}, true}},
         // Mapper 16 covers the FCG ($6000) and the LZ93D50 ($8000), which a script cannot tell apart:
         // every write goes to both.
         {{16, ""}, {{banks(16, 2, 16)}, {registers(1, banks(8, 16)), registers(1, banks(4, 8))}}},
@@ -87,7 +98,12 @@ const std::map<std::pair<int, std::string>, BoardLayout>& layouts()
         {{33, ""}, taito},
         {{34, "BNROM"}, {{banks(32, 1)}, {}, true}},
         {{34, "NINA-001"}, {{banks(32, 1)}, {registers(4, banks(8, 2))}}},
+        // PAL-ZZ: MMC3 inside outer blocks of 64 KB (the last game's 128 KB block has one setting more)
+        // and 128 KB of CHR, the outer latch opened and closed through $A001 in the same command.
+        {{37, ""}, {{outer(64, 3, registers(8, banks(16, 4, 16)))}, mmc3Outer128}},
         {{48, ""}, taito},
+        // RAMBO-1: three 8 KB PRG registers show 24 KB; its CHR in MMC3's 2 KB mode.
+        {{64, ""}, {{registers(8, banks(24, 6, 8))}, mmc3.chr}},
         // The H3001 model decodes PRG registers at $8000 and $A000 only, with $C000 fixed as on the G-101.
         {{65, ""}, {{registers(8, banks(16, 2, 16, 1, 2))}, {registers(1, banks(8, 8))}}},
         {{66, ""}, {{banks(32, 1)}, {banks(8, 1)}, true}},
@@ -95,6 +111,7 @@ const std::map<std::pair<int, std::string>, BoardLayout>& layouts()
         {{68, ""}, {{banks(16, 1, 16)}, {registers(2, banks(8, 4))}}},
         {{69, ""}, {{registers(8, banks(24, 6, 8))}, {registers(1, banks(8, 16)), registers(1, banks(4, 8))}}},
         {{70, ""}, conflict16},
+        {{71, ""}, {{banks(16, 1, 16)}, {}, true}},
         // The Jaleco latches load on a rising strobe bit: two writes per bank.
         {{72, ""}, {{banks(16, 2, 16)}, {banks(8, 2)}, true}},
         {{73, ""}, {{banks(16, 1, 16)}, {}}},
@@ -133,12 +150,47 @@ const std::map<std::pair<int, std::string>, BoardLayout>& layouts()
         {{180, ""}, {{banks(16, 1, 16)}, {}, true}},
         {{184, ""}, {{fixed()}, {banks(8, 1)}}},
         {{185, ""}, {{fixed()}, {fixed()}, true}},
+        // Bank 0 is fixed at $C000 behind the switched window, so it is read alone, without a write.
+        {{186, ""}, {{banks(16, 1, 16)}, {}}},
         {{188, ""}, {{banks(16, 1, 16)}, {}, true}},
         {{206, ""}, mmc3},
         {{207, ""}, x1},
         {{210, ""}, namco163},
+        {{228, ""}, {{banks(32, 1)}, {banks(8, 1)}}},
+        // Quattro: three settings per 64 KB block, the block written with the first.
+        {{232, ""}, {{outer(64, 1, banks(16, 1, 16))}, {}, true}},
     };
     return all;
+}
+
+Traffic walk(const WindowPlan& plan, uint32_t size, bool busConflict);
+
+// Each block walked as a memory of its own, one restore at the end. The first block is the one the
+// outer bank powers on with; every later one has its outer writes with its first setting, and on a
+// board with bus conflicts their value searched.
+Traffic walkBlocks(const WindowPlan& plan, uint32_t size, bool busConflict)
+{
+    WindowPlan part = plan;
+    part.block = 0;
+    part.restore = 0;
+    WindowPlan later = part;
+    later.setup += plan.blockWrites;
+    Traffic t;
+    for (uint32_t done = 0; done < size; done += plan.block) {
+        const Traffic b = walk(done == 0 ? part : later, std::min(plan.block, size - done), busConflict);
+        t.reads += b.reads;
+        t.readBytes += b.readBytes;
+        t.commands += b.commands;
+        t.commandBytes += b.commandBytes;
+        if (busConflict && done != 0) {
+            ++t.reads;
+            t.readBytes += kSearchRead;
+        }
+    }
+    const uint64_t restore = static_cast<uint64_t>(plan.restore + plan.blockWrites);
+    t.commands += (restore + kWritesPerCommand - 1) / kWritesPerCommand;
+    t.commandBytes += restore * kSector;
+    return t;
 }
 
 Traffic walk(const WindowPlan& plan, uint32_t size, bool busConflict)
@@ -146,6 +198,8 @@ Traffic walk(const WindowPlan& plan, uint32_t size, bool busConflict)
     Traffic t;
     if (size == 0)
         return t;
+    if (plan.block != 0 && size > plan.block)
+        return walkBlocks(plan, size, busConflict);
     if (plan.span == 0) {
         for (uint32_t done = 0; done < size; done += 32 * KB) {
             ++t.reads;

@@ -20,6 +20,8 @@ struct WindowPlan {
     uint32_t tail = 0;  // bytes fixed after the window, read with the last setting
     uint32_t bank = 0;  // the smallest bank one of its registers selects (0: the span)
     int alternate = 0;  // writes more on every other setting, the first included (high nibbles)
+    uint32_t block = 0;   // the bytes of one outer bank, walked one after another (0: none)
+    int blockWrites = 0;  // writes that select an outer bank: with a block's first setting, and to restore
 };
 
 struct BoardLayout {

@@ -3,8 +3,12 @@
 #include <functional>
 #include <map>
 
+#include "devsim/boards_active.h"
 #include "devsim/boards_ave.h"
 #include "devsim/boards_bandai.h"
+#include "devsim/boards_camerica.h"
+#include "devsim/boards_color_dreams.h"
+#include "devsim/boards_fukutake.h"
 #include "devsim/boards_irem.h"
 #include "devsim/boards_jaleco.h"
 #include "devsim/boards_konami.h"
@@ -12,6 +16,7 @@
 #include "devsim/boards_nintendo.h"
 #include "devsim/boards_sunsoft.h"
 #include "devsim/boards_taito.h"
+#include "devsim/boards_tengen.h"
 #include "devsim/flash_nrom.h"
 #include "devsim/nrom.h"
 #include "devsim/unrom512.h"
@@ -44,6 +49,7 @@ const std::map<int, Variants>& catalogue()
         {7, {{"AOROM", make<AxromBoard>(false)}, {"AMROM", make<AxromBoard>(true)}}},
         {9, {{"MMC2", make<Mmc2Board>(false)}}},
         {10, {{"MMC4", make<Mmc2Board>(true)}}},
+        {11, {{"Color Dreams", make<ColorDreamsBoard>()}}},
         {16, {{"LZ93D50", make<BandaiFcgBoard>(Bandai::Lz93d50)}, {"FCG", make<BandaiFcgBoard>(Bandai::Fcg)}}},
         {18, {{"SS88006", make<JalecoSs88006Board>()}}},
         {19, {{"Namco163", make<Namco163Board>()}}},
@@ -63,13 +69,16 @@ const std::map<int, Variants>& catalogue()
         {32, {{"G-101", make<IremG101Board>()}}},
         {33, {{"TC0190", make<TaitoTc0190Board>()}}},
         {34, {{"BNROM", make<BnromBoard>()}, {"NINA-001", make<Nina001Board>()}}},
+        {37, {{"PAL-ZZ", make<Mmc3Board>(Mmc3::PalZz)}}},
         {48, {{"TC0690", make<TaitoTc0190Board>()}}},
+        {64, {{"RAMBO-1", make<TengenRambo1Board>()}}},
         {65, {{"H3001", make<IremH3001Board>()}}},
         {66, {{"GxROM", make<GxromBoard>()}}},
         {67, {{"Sunsoft-3", make<Sunsoft3Board>()}}},
         {68, {{"Sunsoft-4", make<Sunsoft4Board>()}}},
         {69, {{"FME-7", make<SunsoftFme7Board>()}}},
         {70, {{"74x161", make<Bandai74161Board>()}}},
+        {71, {{"BF9093", make<CamericaBoard>(false)}, {"BF9097", make<CamericaBoard>(true)}}},
         {72, {{"JF-17", make<JalecoJf17Board>(false)}}},
         {73, {{"VRC3", make<Vrc3Board>()}}},
         {75, {{"VRC1", make<Vrc1Board>()}}},
@@ -106,10 +115,13 @@ const std::map<int, Variants>& catalogue()
           {"CS1", make<CnromChipSelectBoard>(uint8_t{1})},
           {"CS2", make<CnromChipSelectBoard>(uint8_t{2})},
           {"CS3", make<CnromChipSelectBoard>(uint8_t{3})}}},
+        {186, {{"Study Box", make<StudyBoxBoard>()}}},
         {188, {{"Karaoke Studio", make<KaraokeStudioBoard>()}}},
         {206, {{"Namco108", make<Namco108Board>(N108::Plain)}}},
         {207, {{"X1-005-207", make<TaitoX1005Board>(true)}}},
         {210, {{"Namco175", make<Namco175Board>()}}},
+        {228, {{"Action 52", make<ActiveEnterprisesBoard>()}}},
+        {232, {{"BF9096", make<CamericaQuattroBoard>()}}},
     };
     return boards;
 }

@@ -157,6 +157,7 @@ void Mmc3Board::reset()
 {
     regs_.powerOn();
     ramReadable_ = ramWritable_ = false;  // the script enables the RAM through $A001
+    outer_ = 0;
     apply();
 }
 
@@ -164,6 +165,11 @@ void Mmc3Board::writeRegister(uint16_t address, uint8_t value)
 {
     if (regs_.write(address, value)) {
         apply();
+    } else if (wiring_ == Wiring::PalZz && address >= 0x6000 && address < 0x8000) {
+        if (ramWritable_) {
+            outer_ = value & 7;
+            apply();
+        }
     } else if ((address & 0xE001) == 0xA001) {
         ramReadable_ = (value & 0x80) != 0;
         ramWritable_ = (value & 0xC0) == 0x80;
@@ -184,12 +190,25 @@ void Mmc3Board::apply()
     const int r6 = regs_.bank(6) & 0x3F;
     const int r7 = regs_.bank(7) & 0x3F;
     const bool swapped = regs_.select() & 0x40;
-    mapPrg8(0, swapped ? -2 : r6);
-    mapPrg8(1, r7);
-    mapPrg8(2, swapped ? r6 : -2);
-    mapPrg8(3, -1);
-    for (int slot = 0; slot < 8; ++slot)
-        mapChr1(slot, chrBankAt(slot) & (wiring_ == Wiring::Tqrom ? 0x3F : 0xFF));
+    mapPrg8(0, outerPrg(swapped ? -2 : r6));
+    mapPrg8(1, outerPrg(r7));
+    mapPrg8(2, outerPrg(swapped ? r6 : -2));
+    mapPrg8(3, outerPrg(-1));
+    for (int slot = 0; slot < 8; ++slot) {
+        if (wiring_ == Wiring::PalZz)
+            mapChr1(slot, ((outer_ & 4) << 5) | (chrBankAt(slot) & 0x7F));
+        else
+            mapChr1(slot, chrBankAt(slot) & (wiring_ == Wiring::Tqrom ? 0x3F : 0xFF));
+    }
+}
+
+int Mmc3Board::outerPrg(int bank) const
+{
+    if (wiring_ != Wiring::PalZz)
+        return bank;
+    const bool a17 = outer_ & 4;
+    const bool a16 = (outer_ & 3) == 3 || (a17 && (bank & 8));
+    return (bank & 7) | (a16 ? 8 : 0) | (a17 ? 16 : 0);
 }
 
 uint8_t Mmc3Board::ppuRead(uint16_t address)

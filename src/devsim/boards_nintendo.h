@@ -192,11 +192,13 @@ private:
     bool latchFe_[2] = {true, true};
 };
 
-// MMC3 (4) and its wirings TxSROM (118: CHR bit 7 drives mirroring) and TQROM (119: CHR bit 6
-// picks 8 KB of CHR RAM instead of the CHR ROM).
+// MMC3 (4) and its wirings TxSROM (118: CHR bit 7 drives mirroring), TQROM (119: CHR bit 6
+// picks 8 KB of CHR RAM instead of the CHR ROM) and PAL-ZZ (37: an outer bank latch where the work RAM
+// would be, written only while the MMC3 enables the RAM for writes, cleared at power-on; bit 2 is
+// PRG and CHR A17 and gates the MMC3's PRG A16, and 3 in bits 0-1 forces PRG A16 high).
 class Mmc3Board : public BankedBoard {
 public:
-    enum class Wiring { Standard, Txsrom, Tqrom };
+    enum class Wiring { Standard, Txsrom, Tqrom, PalZz };
     Mmc3Board(Cartridge c, Wiring wiring);
 
     uint8_t ppuRead(uint16_t address) override;
@@ -210,9 +212,12 @@ private:
     void apply();
     int chrBankAt(int slot) const;
 
+    int outerPrg(int bank) const;
+
     Wiring wiring_;
     BankSelectRegisters regs_;
     std::vector<uint8_t> chrRam_;
+    uint8_t outer_ = 0;
 };
 
 // MMC5 (5): PRG in modes 0-3 through $5114-$5117, work RAM banks through $5113 and the ROM/RAM

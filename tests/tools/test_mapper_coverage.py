@@ -45,6 +45,26 @@ class Reading(unittest.TestCase):
             self.assertEqual(M.with_scripts({0, 4, 185, 5}, scripts), {0, 4})
 
 
+class Catalogue(unittest.TestCase):
+    def test_columns_are_found_by_their_names(self):
+        lines = ["# a comment\n", "#columns: name\tkind\tprgKb\tmapper\tsource\n", "A (USA)\trelease\t128\t11\tx\n",
+                 "\n", "B (Jpn)\tpirate\t32\t0\tx\r\n", "#C\trelease\t32\t4\tx\n"]
+        self.assertEqual(M.catalogue_rows(lines), [(11, "release"), (0, "pirate")])
+
+    def test_rows_without_a_columns_line_or_kind(self):
+        self.assertEqual(M.catalogue_rows(["A\t4\n"]), [])
+        self.assertEqual(M.catalogue_rows(["#columns: name\tmapper\n", "A\t4\n"]), [(4, "")])
+
+    def test_every_row_then_the_releases(self):
+        rows = [(11, "release"), (11, "release"), (4, "release"), (4, "pirate")]
+        self.assertEqual(M.catalogue_report(rows, {4}),
+                         "mapper coverage: 2 of 4 catalogue rows, all regions (50.0 %) have a verified script\n"
+                         "missing mappers (rows): 11 (2)\n"
+                         "mapper coverage: 1 of 3 catalogue releases, all regions (33.3 %) have a verified script\n"
+                         "missing mappers (rows): 11 (2)\n")
+        self.assertEqual(M.catalogue_report([], {4}), "")
+
+
 class Report(unittest.TestCase):
     def test_missing_mappers_most_rows_first_then_by_number(self):
         titles = [4, 4, 4, 1, 255, 23, 23, 16, 16, 1]
