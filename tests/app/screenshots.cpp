@@ -33,10 +33,11 @@
 #include "app_test_support.h"
 #include "support/temp_dir.h"
 
-// The desktop's message bus keeps a buffer for the life of the process; it is not ours to free.
+// The desktop's message bus keeps a buffer for the life of the process, and so does the GL driver
+// that the X platform loads for the first window; neither is ours to free.
 extern "C" const char* __lsan_default_suppressions()
 {
-    return "leak:libdbus-1.so\n";
+    return "leak:libdbus-1.so\nleak:libGLX_mesa.so\n";
 }
 
 namespace {
