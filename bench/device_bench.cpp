@@ -35,6 +35,8 @@ const std::vector<uint8_t>& megabyte()
 void Crc32Ours(benchmark::State& state)
 {
     const auto& data = megabyte();
+    if (crc32(data.data(), data.size()) != ::crc32(0L, data.data(), static_cast<uInt>(data.size())))
+        state.SkipWithError("the CRC-32 differs from zlib's");
     for (auto _ : state)
         benchmark::DoNotOptimize(crc32(data.data(), data.size()));
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(data.size()));
@@ -54,6 +56,9 @@ BENCHMARK(Crc32Zlib);
 void Crc16Xmodem(benchmark::State& state)
 {
     const auto& data = megabyte();
+    const uint8_t check[] = {'1', '2', '3', '4', '5', '6', '7', '8', '9'};
+    if (crc16Xmodem(check, sizeof check) != 0x31C3)  // the catalogued check value
+        state.SkipWithError("the CRC-16 misses its check value");
     for (auto _ : state)
         benchmark::DoNotOptimize(crc16Xmodem(data.data(), data.size()));
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(data.size()));
