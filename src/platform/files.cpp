@@ -3,6 +3,9 @@
 #include <cctype>
 #include <map>
 #include <mutex>
+#ifndef _WIN32
+#include <pthread.h>
+#endif
 
 #include "platform/local_file.h"
 #include "platform/volumes.h"
@@ -63,6 +66,20 @@ struct LearntVolume {
 
 std::mutex learntMutex;
 LearntVolume learnt;
+
+#ifndef _WIN32
+// A process forked while another thread held the lock would wait for it for ever at its first
+// open: the fork waits until the lock is free, and both sides go on with it free.
+void lockLearnt()
+{
+    learntMutex.lock();
+}
+void unlockLearnt()
+{
+    learntMutex.unlock();
+}
+[[maybe_unused]] const int learntForkSafe = pthread_atfork(lockLearnt, unlockLearnt, unlockLearnt);
+#endif
 
 // Whether the drive is the learnt mount of that volume: a mounted volume is told by its mount,
 // which the table of drives gives without a look at the volume. A folder standing in for a drive
