@@ -35,6 +35,8 @@ const std::vector<uint8_t>& megabyte()
 void Crc32Ours(benchmark::State& state)
 {
     const auto& data = megabyte();
+    if (crc32(data.data(), data.size()) != ::crc32(0L, data.data(), static_cast<uInt>(data.size())))
+        state.SkipWithError("the CRC-32 differs from zlib's");
     for (auto _ : state)
         benchmark::DoNotOptimize(crc32(data.data(), data.size()));
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(data.size()));
@@ -54,6 +56,9 @@ BENCHMARK(Crc32Zlib);
 void Crc16Xmodem(benchmark::State& state)
 {
     const auto& data = megabyte();
+    const uint8_t check[] = {'1', '2', '3', '4', '5', '6', '7', '8', '9'};
+    if (crc16Xmodem(check, sizeof check) != 0x31C3)  // the catalogued check value
+        state.SkipWithError("the CRC-16 misses its check value");
     for (auto _ : state)
         benchmark::DoNotOptimize(crc16Xmodem(data.data(), data.size()));
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(data.size()));
@@ -76,13 +81,20 @@ void LargestFlashWrite(benchmark::State& state)
     drive.letter = 'F';
     drive.volume = std::make_shared<DiscardingVolume>();
     platform::overrideDrives({drive});
-    probeDrive('F');
+    device::resetLinkState();
     const uint8_t key[8] = {1, 2, 3, 4, 5, 6, 7, 8};
     setPayloadKey(key);
     const std::vector<uint8_t> block = noise(65535);
-    for (auto _ : state)
-        benchmark::DoNotOptimize(prgFlashProgram(0x8000, block.data(), static_cast<uint32_t>(block.size())));
+    if (!probeDrive('F'))
+        state.SkipWithError("the drive was not taken for a reader");
+    for (auto _ : state) {
+        if (!prgFlashProgram(0x8000, block.data(), static_cast<uint32_t>(block.size()))) {
+            state.SkipWithError("the flash write was refused");
+            break;
+        }
+    }
     state.counters["sectors"] = 137;
+    device::resetLinkState();
     platform::restoreSystemDrives();
 }
 BENCHMARK(LargestFlashWrite)->Unit(benchmark::kMicrosecond);
@@ -95,11 +107,19 @@ void DataWindowRead8K(benchmark::State& state)
     drive.letter = 'F';
     drive.volume = reader;
     platform::overrideDrives({drive});
-    findDevice();
+    // A fresh link: the reader a benchmark before this one found is gone.
+    device::resetLinkState();
+    if (!findDevice())
+        state.SkipWithError("the reader was not found");
     std::vector<uint8_t> buffer(8192);
-    for (auto _ : state)
-        benchmark::DoNotOptimize(readDataWindow(0xE000, buffer.data(), 8192));
+    for (auto _ : state) {
+        if (readDataWindow(0xE000, buffer.data(), 8192) != 8192) {
+            state.SkipWithError("a read of the data window failed");
+            break;
+        }
+    }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * 8192);
+    device::resetLinkState();
     platform::restoreSystemDrives();
 }
 BENCHMARK(DataWindowRead8K)->Unit(benchmark::kMicrosecond);

@@ -12,26 +12,29 @@
 
 namespace benchsupport {
 
-inline void plainDump(const char* path, std::vector<uint8_t>& image)
+// false as soon as the reader, a read or the file refuses.
+inline bool plainDump(const char* path, std::vector<uint8_t>& image)
 {
     constexpr uint32_t kStep = 8192;
     image.resize(kPrgSize + kChrSize);
-    findDevice();
-    initDevice(false);
+    if (!findDevice() || !initDevice(false))
+        return false;
     const BusOperations& bus = busOperations();
     uint8_t* at = image.data();
     for (int32_t bank = 0; bank < static_cast<int32_t>(kPrgSize / 0x8000); ++bank) {
         const int32_t address = 0x8000;
-        bus.cpuWrite(&address, &bank, 1);
+        if (!bus.cpuWrite(&address, &bank, 1))
+            return false;
         for (uint32_t offset = 0; offset < 0x8000; offset += kStep, at += kStep)
-            bus.cpuRead(0x8000 + offset, at, kStep);
+            if (bus.cpuRead(0x8000 + offset, at, kStep) != kStep)
+                return false;
     }
     for (int32_t bank = 0; bank < static_cast<int32_t>(kChrSize / kStep); ++bank, at += kStep) {
         const int32_t address = 0x8001;
-        bus.cpuWrite(&address, &bank, 1);
-        bus.ppuRead(0, at, kStep);
+        if (!bus.cpuWrite(&address, &bank, 1) || bus.ppuRead(0, at, kStep) != kStep)
+            return false;
     }
-    writeFile(path, image.data(), static_cast<int>(image.size()));
+    return writeFile(path, image.data(), static_cast<int>(image.size())) == static_cast<int>(image.size());
 }
 
 } // namespace benchsupport

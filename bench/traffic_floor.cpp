@@ -149,6 +149,9 @@ const std::map<std::pair<int, std::string>, BoardLayout>& layouts()
         // The first bank is fixed at $8000: read with bank 1 behind it, as a fixed last bank is.
         {{180, ""}, {{banks(16, 1, 16)}, {}, true}},
         {{184, ""}, {{fixed()}, {banks(8, 1)}}},
+        // Left out: the search for the chip-select value that shows the CHR ROM, which the image
+        // does not give. The dump looks at the pattern tables under each of the four values, six
+        // searches of 8 KB a look, as a search returns one value's place.
         {{185, ""}, {{fixed()}, {fixed()}, true}},
         // Bank 0 is fixed at $C000 behind the switched window, so it is read alone, without a write.
         {{186, ""}, {{banks(16, 1, 16)}, {}}},

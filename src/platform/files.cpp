@@ -1,6 +1,11 @@
 #include "platform/files.h"
 
 #include <cctype>
+#include <map>
+#include <mutex>
+#ifndef _WIN32
+#include <pthread.h>
+#endif
 
 #include "platform/local_file.h"
 #include "platform/volumes.h"
@@ -49,6 +54,79 @@ File* openVirtual(const std::shared_ptr<VirtualVolume>& volume, const std::strin
     return file;
 }
 
+// What the opens on one volume have learnt: the drive's root, the names its files are spelt by
+// there and the granule of its unbuffered reads. Kept for the last volume opened on, so that the
+// reader's root folder is read once per volume rather than at every access.
+struct LearntVolume {
+    VolumeId id;
+    std::string root;
+    std::map<std::string, std::string> paths;  // by the name as asked for
+    uint32_t granule = 0;
+};
+
+std::mutex learntMutex;
+LearntVolume learnt;
+
+#ifndef _WIN32
+// A process forked while another thread held the lock would wait for it for ever at its first
+// open: the fork waits until the lock is free, and both sides go on with it free.
+void lockLearnt()
+{
+    learntMutex.lock();
+}
+void unlockLearnt()
+{
+    learntMutex.unlock();
+}
+[[maybe_unused]] const int learntForkSafe = pthread_atfork(lockLearnt, unlockLearnt, unlockLearnt);
+#endif
+
+// Whether the drive is the learnt mount of that volume: a mounted volume is told by its mount,
+// which the table of drives gives without a look at the volume. A folder standing in for a drive
+// is told by its root's inode, which only a look at the folder gives.
+bool knownMount(const Drive& drive, const VolumeId& expected)
+{
+    std::lock_guard<std::mutex> lock(learntMutex);
+    return drive.mountId != 0 && drive.mountId == expected.mountId && learnt.id == expected
+           && learnt.root == drive.rootFolder;
+}
+
+// The path of the named file in the drive's root, as learnt (*learntBefore) or looked up now.
+std::string learntPath(const Drive& drive, const VolumeId& expected, const std::string& name, uint32_t* granule,
+                       bool* learntBefore)
+{
+    {
+        std::lock_guard<std::mutex> lock(learntMutex);
+        const bool same = learnt.id == expected && learnt.root == drive.rootFolder;
+        *granule = same ? learnt.granule : 0;
+        const auto found = same ? learnt.paths.find(name) : learnt.paths.end();
+        *learntBefore = found != learnt.paths.end();
+        if (*learntBefore)
+            return found->second;
+    }
+    const std::string path = pathInDriveRoot(drive, name);
+    std::lock_guard<std::mutex> lock(learntMutex);
+    if (learnt.id != expected || learnt.root != drive.rootFolder) {
+        learnt = LearntVolume{};
+        learnt.id = expected;
+        learnt.root = drive.rootFolder;
+    }
+    learnt.paths[name] = path;
+    return path;
+}
+
+// Keeps what an open on the expected volume showed; a failed one forgets the name's path.
+void learn(const VolumeId& expected, const std::string& name, LocalFile* file)
+{
+    std::lock_guard<std::mutex> lock(learntMutex);
+    if (learnt.id != expected)
+        return;
+    if (!file)
+        learnt.paths.erase(name);
+    else if (const uint32_t granule = localFileGranule(file))
+        learnt.granule = granule;
+}
+
 File* wrapLocal(LocalFile* local, OpenMode mode)
 {
     if (!local)
@@ -69,13 +147,14 @@ File* openFile(const std::string& path, OpenMode mode, const VolumeId* expected,
             return nullptr;
         // Windows writes through on a removable drive's volume whatever the path calls it.
         const bool writeThrough = mode == OpenMode::CreateOrTruncate && pathOnRemovableDrive(path);
-        return wrapLocal(openLocalFile(path, mode, writeThrough, false), mode);
+        return wrapLocal(openLocalFile(path, mode, writeThrough, false, 0), mode);
     }
     Drive drive;
     const bool present = lookupDrive(drivePath.letter, &drive);
-    // The volume is looked at only when the caller keeps to one.
+    // The volume is looked at only when the caller keeps to one, and not again for a mount already
+    // learnt: the file, once open, must lie on it all the same.
     VolumeId now;
-    if (expected && (!present || !volumeIdOf(drive, &now) || now != *expected)) {
+    if (expected && (!present || (!knownMount(drive, *expected) && (!volumeIdOf(drive, &now) || now != *expected)))) {
         if (volumeChanged)
             *volumeChanged = true;
         return nullptr;
@@ -85,7 +164,19 @@ File* openFile(const std::string& path, OpenMode mode, const VolumeId* expected,
     if (drive.volume)
         return openVirtual(drive.volume, drivePath.name, mode);
     const bool writeThrough = drive.type == DriveType::Removable && mode == OpenMode::CreateOrTruncate;
-    LocalFile* local = openLocalFile(pathInDriveRoot(drive, drivePath.name), mode, writeThrough, true);
+    LocalFile* local = nullptr;
+    if (expected) {
+        // The name as spelt in the root is looked up again only when the learnt one is not there.
+        bool learntBefore = true;
+        for (int attempt = 0; attempt < 2 && !local && learntBefore; ++attempt) {
+            uint32_t granule = 0;
+            const std::string path = learntPath(drive, *expected, drivePath.name, &granule, &learntBefore);
+            local = openLocalFile(path, mode, writeThrough, true, granule);
+            learn(*expected, drivePath.name, local);
+        }
+    } else {
+        local = openLocalFile(pathInDriveRoot(drive, drivePath.name), mode, writeThrough, true, 0);
+    }
     if (local && expected && !localFileOnVolume(local, drive, *expected)) {
         abandonLocalFile(local);  // nothing written, nothing cut
         if (volumeChanged)

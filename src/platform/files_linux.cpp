@@ -20,6 +20,7 @@ struct LocalFile {
     bool direct = false;       // fd was opened with O_DIRECT
     uint32_t directAlign = 0;  // offset and length granule of direct reads
     bool writeThrough = false; // nothing may wait in the page cache
+    uint64_t device = 0;       // st_dev at the open
 };
 
 namespace {
@@ -67,7 +68,7 @@ int64_t directRead(LocalFile* file, uint64_t position, void* destination, uint32
 
 } // namespace
 
-LocalFile* openLocalFile(const std::string& path, OpenMode mode, bool writeThrough, bool driveFile)
+LocalFile* openLocalFile(const std::string& path, OpenMode mode, bool writeThrough, bool driveFile, uint32_t granule)
 {
     LocalFile* file = new LocalFile;
     file->mode = mode;
@@ -102,9 +103,15 @@ LocalFile* openLocalFile(const std::string& path, OpenMode mode, bool writeThrou
         abandonLocalFile(file);  // nothing written, nothing cut
         return nullptr;
     }
+    file->device = static_cast<uint64_t>(st.st_dev);
     if (file->direct)
-        file->directAlign = directIoAlignment(file->fd);
+        file->directAlign = granule ? granule : directIoAlignment(file->fd);
     return file;
+}
+
+uint32_t localFileGranule(LocalFile* file)
+{
+    return file->direct ? file->directAlign : 0;
 }
 
 // The device's FAT file system does not care about case; find the entry as it is spelt on disk.
@@ -126,8 +133,7 @@ std::string pathInDriveRoot(const Drive& drive, const std::string& name)
 
 bool localFileOnVolume(LocalFile* file, const Drive&, const VolumeId& expected)
 {
-    struct stat st;
-    return fstat(file->fd, &st) == 0 && static_cast<uint64_t>(st.st_dev) == expected.device;
+    return file->device == expected.device;  // as the open's own look at the file found it
 }
 
 bool pathOnRemovableDrive(const std::string& path)

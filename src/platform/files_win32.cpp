@@ -83,7 +83,7 @@ int64_t unbufferedRead(LocalFile* file, uint64_t position, void* destination, ui
 
 // A drive's files need no further care here: its root holds no FIFOs or devices by name, and a
 // link that leads off the volume is refused by localFileOnVolume.
-LocalFile* openLocalFile(const std::string& path, OpenMode mode, bool writeThrough, bool)
+LocalFile* openLocalFile(const std::string& path, OpenMode mode, bool writeThrough, bool, uint32_t granule)
 {
     HANDLE handle = INVALID_HANDLE_VALUE;
     switch (mode) {
@@ -106,8 +106,13 @@ LocalFile* openLocalFile(const std::string& path, OpenMode mode, bool writeThrou
     file->handle = handle;
     file->unbuffered = mode == OpenMode::ReadUnbuffered;
     if (file->unbuffered)
-        file->sectorSize = sectorSizeOf(path);
+        file->sectorSize = granule ? granule : sectorSizeOf(path);
     return file;
+}
+
+uint32_t localFileGranule(LocalFile* file)
+{
+    return file->unbuffered ? file->sectorSize : 0;
 }
 
 std::string pathInDriveRoot(const Drive& drive, const std::string& name)

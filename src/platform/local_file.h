@@ -15,7 +15,11 @@ struct LocalFile;
 // nullptr when the file cannot be opened or is a folder. writeThrough: every write reaches the
 // device before it returns. driveFile: a file in a drive's root, opened by its name there, which
 // must be the plain file itself: a link, FIFO or device in its place is refused without waiting.
-LocalFile* openLocalFile(const std::string& path, OpenMode mode, bool writeThrough, bool driveFile);
+// granule: that of unbuffered reads on the file's volume when an earlier open learnt it, else 0.
+LocalFile* openLocalFile(const std::string& path, OpenMode mode, bool writeThrough, bool driveFile,
+                         uint32_t granule);
+// The offset and length granule of the file's unbuffered reads; 0 when it reads otherwise.
+uint32_t localFileGranule(LocalFile* file);
 // Where the file of that name in the root of a folder drive is.
 std::string pathInDriveRoot(const Drive& drive, const std::string& name);
 // Whether the open file still lies on the expected volume: it could have gone between the look

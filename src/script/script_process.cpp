@@ -1,5 +1,6 @@
 #include "script/script_process.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <new>
@@ -16,25 +17,48 @@
 #include "script/job_words.h"
 
 namespace script {
+namespace {
+
+bool allZero(const uint8_t* bytes, size_t count)
+{
+    return count == 0 || (bytes[0] == 0 && std::memcmp(bytes, bytes + 1, count - 1) == 0);
+}
+
+// The mapping starts out zero: only the pages of the job's buffer that hold something are copied,
+// so that an empty buffer (a dump's) costs the program no page of the mapping.
+void copyHeldPages(uint8_t* to, const uint8_t* from, size_t length, size_t page)
+{
+    for (size_t at = 0; at < length; at += page) {
+        const size_t count = std::min(page, length - at);
+        if (!allZero(from + at, count))
+            std::memcpy(to + at, from + at, count);
+    }
+}
+
+} // namespace
 
 bool runIsolated(ScriptJob* job, ScriptPhase phase)
 {
     isolation::reapLeftBehind();
     const size_t length = job->length() > 0 ? static_cast<size_t>(job->length()) : 0;
-    const size_t mapped = sizeof(isolation::SharedState) + length;
+    // The buffer starts on a page of its own: madvise takes page-aligned addresses only.
+    const long pageSize = sysconf(_SC_PAGESIZE);
+    const size_t page = pageSize > 0 ? static_cast<size_t>(pageSize) : 4096;
+    const size_t bufferAt = (sizeof(isolation::SharedState) + page - 1) / page * page;
+    const size_t mapped = bufferAt + length;
     void* memory = mmap(nullptr, mapped, PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
     if (memory == MAP_FAILED) {
         job->log(JobWords::tr("dump core script error\n"));
         return false;
     }
     auto* shared = new (memory) isolation::SharedState;
-    uint8_t* buffer = static_cast<uint8_t*>(memory) + sizeof(isolation::SharedState);
+    uint8_t* buffer = static_cast<uint8_t*>(memory) + bufferAt;
     shared->position = job->position();
     shared->chrOffset = job->chrOffset();
     shared->jobCancel = job->cancelRequested() ? 1 : 0;
     shared->linkCancel = device::cancelRaised() ? 1 : 0;
     if (length)
-        std::memcpy(buffer, job->buffer(), length);
+        copyHeldPages(buffer, job->buffer(), length, page);
 
     int sockets[2];
     if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, sockets) != 0) {

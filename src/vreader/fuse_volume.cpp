@@ -4,6 +4,7 @@
 #include <fuse.h>
 #include <fuse_lowlevel.h>
 
+#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
@@ -36,6 +37,8 @@ struct FuseVolume::State {
     std::mutex mutex;
     uint64_t commandLength = 0;  // what a stat of the command file reports
     time_t mountTime = 0;
+    std::atomic<uint64_t> requests{0};
+    std::atomic<uint64_t> transfers{0};
 };
 
 namespace {
@@ -370,23 +373,57 @@ void installWakeHandler()
     });
 }
 
+// A folder opens and closes as libfuse would without these; they are here to be counted.
+int onOpendir(const char*, fuse_file_info*)
+{
+    return 0;
+}
+
+int onReleasedir(const char*, fuse_file_info*)
+{
+    return 0;
+}
+
+// A handler that counts the request it serves, and the reads and writes among them.
+template <typename Handler, Handler handler, bool transfer = false>
+struct Counted;
+template <typename... Args, int (*handler)(Args...), bool transfer>
+struct Counted<int (*)(Args...), handler, transfer> {
+    static int serve(Args... args)
+    {
+        FuseVolume::State& s = state();
+        s.requests.fetch_add(1, std::memory_order_relaxed);
+        if (transfer)
+            s.transfers.fetch_add(1, std::memory_order_relaxed);
+        return handler(args...);
+    }
+};
+
+template <auto handler, bool transfer = false>
+constexpr auto counted()
+{
+    return &Counted<decltype(handler), handler, transfer>::serve;
+}
+
 fuse_operations operations()
 {
     fuse_operations ops{};
     ops.init = onInit;
-    ops.getattr = onGetattr;
-    ops.readdir = onReaddir;
-    ops.open = onOpen;
-    ops.create = onCreate;
-    ops.read = onRead;
-    ops.write = onWrite;
-    ops.truncate = onTruncate;
-    ops.release = onRelease;
-    ops.fsync = onFsync;
-    ops.chmod = onChmod;
-    ops.chown = onChown;
-    ops.utimens = onUtimens;
-    ops.statfs = onStatfs;
+    ops.getattr = counted<onGetattr>();
+    ops.readdir = counted<onReaddir>();
+    ops.opendir = counted<onOpendir>();
+    ops.releasedir = counted<onReleasedir>();
+    ops.open = counted<onOpen>();
+    ops.create = counted<onCreate>();
+    ops.read = counted<onRead, true>();
+    ops.write = counted<onWrite, true>();
+    ops.truncate = counted<onTruncate>();
+    ops.release = counted<onRelease>();
+    ops.fsync = counted<onFsync>();
+    ops.chmod = counted<onChmod>();
+    ops.chown = counted<onChown>();
+    ops.utimens = counted<onUtimens>();
+    ops.statfs = counted<onStatfs>();
     return ops;
 }
 
@@ -552,6 +589,11 @@ void FuseVolume::unmount()
         detachMount(absoluteMountPoint_);
         gaveUp_ = true;
     }
+}
+
+FuseVolume::Served FuseVolume::served() const
+{
+    return {state_->requests.load(), state_->transfers.load()};
 }
 
 bool fuseUsable(std::string* reason)

@@ -46,6 +46,14 @@ public:
     // The kernel ended the connection (an unmount from outside) or serving gave up.
     bool loopEnded() const { return loopEnded_; }
 
+    // The requests served since the mount, and the reads and writes of a file among them (every
+    // other one is the cost of reaching the files).
+    struct Served {
+        uint64_t requests = 0;
+        uint64_t transfers = 0;
+    };
+    Served served() const;
+
     const std::string& mountPoint() const { return mountPoint_; }
     bool mounted() const { return fuse_ != nullptr; }
 

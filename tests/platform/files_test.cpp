@@ -185,6 +185,35 @@ TEST_F(DriveFolder, AFileOnAnotherVolumeThanTheExpectedOneIsNotOpened)
     EXPECT_FALSE(std::filesystem::exists(other.file("CMD.CMD")));
 }
 
+// A mounted volume is told by its mount: the name learnt at the first open serves the next ones,
+// is looked up again once the file goes by another spelling, and another mount at the same folder
+// is refused.
+TEST_F(DriveFolder, AMountKeepsItsLearntNamesAndIsPinnedByItsMount)
+{
+    drive.mountId = 41;
+    overrideDrives({drive});
+    testsupport::writeAll(dir.file("dump.rom"), std::vector<uint8_t>(16, 1));
+    VolumeId expected;
+    ASSERT_TRUE(volumeIdOf(drive, &expected));
+    uint8_t byte = 0;
+    bool changed = false;
+    for (const char* spelling : {"dump.rom", "Dump.Rom"}) {
+        std::filesystem::rename(std::filesystem::directory_iterator(dir.path())->path(), dir.file(spelling));
+        for (int round = 0; round < 2; ++round) {
+            File* file = openFile("E:\\DUMP.ROM", OpenMode::ReadExisting, &expected, &changed);
+            ASSERT_NE(file, nullptr) << spelling;
+            EXPECT_EQ(readFile(file, &byte, 1), 1);
+            closeFile(file);
+        }
+    }
+    EXPECT_FALSE(changed);
+
+    drive.mountId = 42;
+    overrideDrives({drive});
+    EXPECT_EQ(openFile("E:\\DUMP.ROM", OpenMode::ReadExisting, &expected, &changed), nullptr);
+    EXPECT_TRUE(changed);
+}
+
 TEST(OrdinaryFiles, PlainPathsAndFailures)
 {
     TempDir dir;

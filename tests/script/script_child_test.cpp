@@ -164,4 +164,19 @@ TEST_F(ScriptChild, AScriptReadsFilesOfItsOwnFolder)
     EXPECT_EQ(job.said()[2], "dump");
 }
 
+// The job's buffer crosses to the script process and back whole, zero pages and a tail shorter
+// than a page among them: only the pages that hold something are copied over.
+TEST_F(ScriptChild, TheJobsBufferComesBackAsItWent)
+{
+    job.prg = 0x8000;
+    job.bytes.assign(16 + 0x8000 + 7, 0);
+    job.cursor = 16;
+    for (size_t at : {size_t{0}, size_t{4095}, size_t{4096 * 3}, job.bytes.size() - 1})
+        job.bytes[at] = static_cast<uint8_t>(at | 1);
+    const std::vector<uint8_t> before = job.bytes;
+    job.path = folder.write("0.nut", QByteArray::fromStdString(inDump("")));
+    EXPECT_TRUE(runJobScript(&job)) << log();
+    EXPECT_EQ(job.bytes, before);
+}
+
 } // namespace
