@@ -40,6 +40,12 @@ extern "C" const char* __lsan_default_suppressions()
     return "leak:libdbus-1.so\nleak:libGLX_mesa.so\n";
 }
 
+// The driver is built without frame pointers: only the slow unwinder reaches the frame that names it.
+extern "C" const char* __asan_default_options()
+{
+    return "fast_unwind_on_malloc=0";
+}
+
 namespace {
 
 // Closes the window during a slow dump; grabs the screen with the question on it and agrees.
