@@ -5,6 +5,10 @@
 #include <mutex>
 #include <set>
 
+#ifndef _WIN32
+#include <pthread.h>
+#endif
+
 #include "platform/local_volume.h"
 
 namespace platform {
@@ -13,6 +17,21 @@ namespace {
 std::mutex tableMutex;
 bool overridden = false;
 std::vector<Drive> overrideTable;
+
+#ifndef _WIN32
+// A script process forked while another thread held the lock would wait for it for ever when it
+// looks up the reader's drive: the fork waits until the lock is free, and both sides go on with it
+// free.
+void lockTable()
+{
+    tableMutex.lock();
+}
+void unlockTable()
+{
+    tableMutex.unlock();
+}
+[[maybe_unused]] const int tableForkSafe = pthread_atfork(lockTable, unlockTable, unlockTable);
+#endif
 
 } // namespace
 
