@@ -25,6 +25,33 @@ std::array<uint8_t, kInesHeaderSize> buildInesHeader(int32_t prgSize, int32_t ch
     return header;
 }
 
+int32_t nes2RamCode(int32_t size)
+{
+    if (size == 0)
+        return 0;
+    for (int32_t n = 1; n <= 14; ++n)
+        if (size == (64 << n))
+            return n;
+    return -1;
+}
+
+std::array<uint8_t, kInesHeaderSize> buildNes2Header(int32_t prgSize, int32_t chrSize, int32_t mapper,
+                                                     int32_t mirroring, bool battery, const Nes2Fields& fields)
+{
+    std::array<uint8_t, kInesHeaderSize> header = buildInesHeader(prgSize, chrSize, mapper, mirroring, battery ? 1 : 0);
+    const auto code = [](int32_t size) { return static_cast<uint8_t>(std::max<int32_t>(0, nes2RamCode(size))); };
+    const int32_t prgUnits = prgSize / kPrgUnit;
+    const int32_t chrUnits = chrSize / kChrUnit;
+    header[7] = static_cast<uint8_t>((mapper & 0xF0) | 0x08 | (fields.console & 0x03));
+    header[8] = static_cast<uint8_t>(((fields.submapper & 0x0F) << 4) | ((mapper >> 8) & 0x0F));
+    header[9] = static_cast<uint8_t>(((chrUnits >> 8) & 0x0F) << 4 | ((prgUnits >> 8) & 0x0F));
+    header[10] = static_cast<uint8_t>(code(fields.prgNvram) << 4 | code(fields.prgRam));
+    header[11] = static_cast<uint8_t>(code(fields.chrNvram) << 4 | code(fields.chrRam));
+    header[12] = static_cast<uint8_t>(fields.timing & 0x03);
+    header[15] = static_cast<uint8_t>(fields.expansion & 0x3F);
+    return header;
+}
+
 bool hasInesSignature(const uint8_t* bytes, size_t length)
 {
     return bytes && length >= kInesHeaderSize && bytes[0] == 'N' && bytes[1] == 'E' && bytes[2] == 'S'

@@ -17,6 +17,25 @@ constexpr int kInesRamUnit = 8192;
 std::array<uint8_t, kInesHeaderSize> buildInesHeader(int32_t prgSize, int32_t chrSize, int32_t mapper,
                                                      int32_t mirroring, int32_t ramSize);
 
+// What an NES 2.0 header adds to the iNES one. RAM sizes in bytes: 0, or 64 << n for n in 1..14.
+struct Nes2Fields {
+    int32_t submapper = 0;
+    int32_t prgRam = 0;
+    int32_t prgNvram = 0;
+    int32_t chrRam = 0;
+    int32_t chrNvram = 0;
+    int32_t console = 0;   // 0 NES/Famicom, 1 Vs. System, 2 PlayChoice-10, 3 extended
+    int32_t timing = 0;    // 0 NTSC, 1 PAL, 2 multiple, 3 Dendy
+    int32_t expansion = 0; // default expansion device, 1 for standard controllers
+};
+
+// An NES 2.0 header; mirroring as for buildInesHeader (a mapper-controlled code writes horizontal).
+std::array<uint8_t, kInesHeaderSize> buildNes2Header(int32_t prgSize, int32_t chrSize, int32_t mapper,
+                                                     int32_t mirroring, bool battery, const Nes2Fields& fields);
+
+// The header's RAM size code for size bytes: 0 for none, n for 64 << n; -1 for a size it cannot say.
+int32_t nes2RamCode(int32_t size);
+
 // Whether length bytes start with a header: 16 bytes or more beginning with "NES" 0x1A.
 bool hasInesSignature(const uint8_t* bytes, size_t length);
 

@@ -69,13 +69,21 @@ public:
     Search(uint32_t probeKey, const GameTables& tables, const SearchOptions& options)
         : key_(probeKey), tables_(tables), options_(options)
     {
+        for (size_t i = 0; i < tables.titleCount; ++i) {
+            Sizes& largest = titleSizes_[tables.titles[i].mapper];
+            largest.prgKb = std::max(largest.prgKb, tables.titles[i].prgKb);
+            largest.chrKb = std::max(largest.chrKb, tables.titles[i].chrKb);
+        }
     }
 
     SearchReport run();
 
 private:
-    // The title rows of mapper whose PRG a trial has to find, or all of them.
+    // The rows of mapper whose PRG a trial has to find.
     std::vector<const TitleEntry*> rowsOf(int32_t mapper) const;
+    // Whether a trial can look for row: a title row, or a catalogue entry that adds only CRCs to a
+    // board the title table has (no larger dump) or whose board only the catalogue has.
+    bool trialFits(const TitleEntry& row) const;
     bool readSaveRam(std::vector<uint8_t>* bytes);
     // After a trial: false, with the report's end set, when the search must stop.
     bool afterTrial(int32_t mapper);
@@ -93,14 +101,36 @@ private:
     const SearchOptions& options_;
     SearchReport report_;
     std::vector<uint8_t> saveRam_;
+    struct Sizes {
+        int32_t prgKb = 0;
+        int32_t chrKb = 0;
+    };
+    std::map<int32_t, Sizes> titleSizes_; // the largest of each mapper's title rows
 };
+
+bool powerOfTwo(int32_t kb)
+{
+    return kb > 0 && (kb & (kb - 1)) == 0;
+}
+
+bool Search::trialFits(const TitleEntry& row) const
+{
+    if (!inCatalogue(tables_, &row))
+        return true;
+    if (!powerOfTwo(row.prgKb) || (row.chrKb != 0 && !powerOfTwo(row.chrKb)))
+        return false;
+    const auto sizes = titleSizes_.find(row.mapper);
+    return sizes == titleSizes_.end() || (row.prgKb <= sizes->second.prgKb && row.chrKb <= sizes->second.chrKb);
+}
 
 std::vector<const TitleEntry*> Search::rowsOf(int32_t mapper) const
 {
     std::vector<const TitleEntry*> rows;
-    for (size_t i = 0; i < tables_.titleCount; ++i)
-        if (tables_.titles[i].mapper == mapper && tables_.titles[i].prgKb > 0)
-            rows.push_back(&tables_.titles[i]);
+    firstNamedDump(tables_, [this, &rows, mapper](const TitleEntry& t) {
+        if (t.mapper == mapper && t.prgKb > 0 && trialFits(t))
+            rows.push_back(&t);
+        return false;
+    });
     return rows;
 }
 
@@ -233,18 +263,20 @@ SearchReport Search::run()
 
     // Rows whose PRG the view shows and whose CHR needs a trial, by mapper.
     std::map<int32_t, std::vector<const TitleEntry*>> needChr;
-    for (size_t i = 0; i < tables_.titleCount; ++i) {
-        const TitleEntry& row = tables_.titles[i];
+    const TitleEntry* shown = firstNamedDump(tables_, [this, &view, &needChr](const TitleEntry& row) {
         if (!view.showsPrg(row))
-            continue;
-        if (view.showsChr(row)) {
-            report_.end = SearchEnd::Found;
-            report_.title = &row;
-            report_.byPowerOnView = true;
-            return report_;
-        }
-        if (row.mapper != kNoMapper)
+            return false;
+        if (view.showsChr(row))
+            return true;
+        if (row.mapper != kNoMapper && trialFits(row))
             needChr[row.mapper].push_back(&row);
+        return false;
+    });
+    if (shown) {
+        report_.end = SearchEnd::Found;
+        report_.title = shown;
+        report_.byPowerOnView = true;
+        return report_;
     }
     if (options_.readOnly)
         return report_;
@@ -303,18 +335,26 @@ SearchReport Search::run()
 std::vector<int32_t> trialCandidates(const GameTables& tables, const QString& scriptsFolder)
 {
     const std::vector<bool> scripted = mappersWithScripts(scriptsFolder);
-    std::map<int32_t, int> titles;
-    for (size_t i = 0; i < tables.titleCount; ++i) {
-        const int32_t mapper = tables.titles[i].mapper;
-        if (mapper > 0 && mapper != kNoMapper && static_cast<size_t>(mapper) < scripted.size()
-            && scripted[static_cast<size_t>(mapper)])
-            ++titles[mapper];
-    }
-    std::vector<int32_t> order;
-    for (const auto& entry : titles)
-        order.push_back(entry.first);
-    std::stable_sort(order.begin(), order.end(),
-                     [&titles](int32_t a, int32_t b) { return titles[a] > titles[b]; });
+    auto byRows = [&scripted](const TitleEntry* rows, size_t count, const std::vector<int32_t>& before) {
+        std::map<int32_t, int> counts;
+        for (size_t i = 0; i < count; ++i) {
+            const int32_t mapper = rows[i].mapper;
+            if (mapper > 0 && mapper != kNoMapper && static_cast<size_t>(mapper) < scripted.size()
+                && scripted[static_cast<size_t>(mapper)]
+                && std::find(before.begin(), before.end(), mapper) == before.end())
+                ++counts[mapper];
+        }
+        std::vector<int32_t> order;
+        for (const auto& entry : counts)
+            order.push_back(entry.first);
+        std::stable_sort(order.begin(), order.end(),
+                         [&counts](int32_t a, int32_t b) { return counts[a] > counts[b]; });
+        return order;
+    };
+    // The title table's mappers first; the catalogue adds trials only for mappers it alone has.
+    std::vector<int32_t> order = byRows(tables.titles, tables.titleCount, {});
+    const std::vector<int32_t> more = byRows(tables.catalogue, tables.catalogueCount, order);
+    order.insert(order.end(), more.begin(), more.end());
     return order;
 }
 
