@@ -691,7 +691,8 @@ def header_fields(features, part, mapper, prg_size, chr_size, region):
     regions = [r.strip() for r in region.split(",")]
     pal = any(r in PAL_REGIONS for r in regions)
     ntsc = any(r in ("USA", "Jpn", "World") for r in regions)
-    timing = (2 if ntsc else 1) if pal else 0  # 2: the one dump runs on both
+    # 2: the one dump sold on both kinds of console.
+    timing = 2 if pal and ntsc else 1 if pal else 0
     return {
         "submapper": submapper_of(features, part, mapper, prg_size),
         "prgRam": area_size(part, "wram"),
