@@ -25,18 +25,23 @@ bool inCatalogue(const GameTables& tables, const TitleEntry* entry)
     return tables.catalogue && at >= first && at < first + tables.catalogueCount * sizeof(TitleEntry);
 }
 
-const CatalogueHeader* catalogueHeaderOf(const GameTables& tables, uint32_t prgCrc32, uint32_t chrCrc32,
-                                         int32_t prgSize, int32_t chrSize)
+const TitleEntry* catalogueEntryOf(const GameTables& tables, uint32_t prgCrc32, uint32_t chrCrc32, int32_t prgSize,
+                                   int32_t chrSize)
 {
-    if (!tables.catalogueHeaders)
-        return nullptr;
     for (std::size_t i = 0; i < tables.catalogueCount; ++i) {
         const TitleEntry& t = tables.catalogue[i];
         if (t.prgCrc32 == prgCrc32 && t.chrCrc32 == chrCrc32 && t.prgKb * 1024 == prgSize
             && t.chrKb * 1024 == chrSize)
-            return &tables.catalogueHeaders[i];
+            return &t;
     }
     return nullptr;
+}
+
+const CatalogueHeader* catalogueHeaderOf(const GameTables& tables, const TitleEntry* entry)
+{
+    if (!tables.catalogueHeaders || !inCatalogue(tables, entry))
+        return nullptr;
+    return &tables.catalogueHeaders[static_cast<std::size_t>(entry - tables.catalogue)];
 }
 
 uint32_t lookupCartridge(uint32_t key, CartridgeInfo& info)

@@ -110,9 +110,11 @@ const TitleEntry* firstNamedDump(const GameTables& tables, Fits fits)
 // Whether entry is one of the catalogue's rather than a title row.
 bool inCatalogue(const GameTables& tables, const TitleEntry* entry);
 
-// The catalogue header of the dump with these CRCs and sizes (in bytes), or nullptr.
-const CatalogueHeader* catalogueHeaderOf(const GameTables& tables, uint32_t prgCrc32, uint32_t chrCrc32,
-                                         int32_t prgSize, int32_t chrSize);
+// The catalogue entry of the dump with these CRCs and sizes (in bytes), or nullptr.
+const TitleEntry* catalogueEntryOf(const GameTables& tables, uint32_t prgCrc32, uint32_t chrCrc32, int32_t prgSize,
+                                   int32_t chrSize);
+// The header beside a catalogue entry, or nullptr for any other row or without headers.
+const CatalogueHeader* catalogueHeaderOf(const GameTables& tables, const TitleEntry* entry);
 
 // Every row "Info" knows: the built-in tables, and after them the rows learned so far in this
 // process (see learned_roms.h). A search that must see the built-in rows alone clears learned.

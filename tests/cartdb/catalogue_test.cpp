@@ -96,7 +96,8 @@ TEST(Catalogue, HoldsEveryTitleRowsDumpAndMatchesAfterIt)
     const GameTables tables = knownTables();
     for (std::size_t i = 0; i < titleTableSize; ++i) {
         const TitleEntry& t = titleTable[i];
-        EXPECT_NE(catalogueHeaderOf(tables, t.prgCrc32, t.chrCrc32, t.prgKb * 1024, t.chrKb * 1024), nullptr)
+        const TitleEntry* entry = catalogueEntryOf(tables, t.prgCrc32, t.chrCrc32, t.prgKb * 1024, t.chrKb * 1024);
+        EXPECT_NE(catalogueHeaderOf(tables, entry), nullptr)
             << QString::fromUtf16(t.englishTitle).toStdString();
         const TitleEntry* first =
             firstNamedDump(tables, [&t](const TitleEntry& e) { return e.prgCrc32 == t.prgCrc32; });
