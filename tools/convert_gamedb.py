@@ -18,7 +18,6 @@ import re
 import sys
 import unicodedata
 import xml.etree.ElementTree as ET
-import zlib
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import gamedb_rows  # noqa: E402
@@ -237,12 +236,6 @@ REVISION_TAG = [
 ]
 
 
-def combine_crc(crc_a, crc_b, length_b):
-    """CRC-32 of A followed by B from the CRCs of A and B (CRC-32 is affine in its start value)."""
-    zeros = bytes(length_b)
-    return zlib.crc32(zeros, crc_a) ^ zlib.crc32(zeros, 0) ^ crc_b
-
-
 def area_rom(part, name):
     """(crc, size) of a data area's ROM chips in load order, or None if any chip lacks a CRC."""
     for area in part.findall("dataarea"):
@@ -256,7 +249,7 @@ def area_rom(part, name):
         size = 0
         for r in roms:
             rom_size = int(r.get("size"), 0)
-            crc = combine_crc(crc, int(r.get("crc"), 16), rom_size) if size else int(r.get("crc"), 16)
+            crc = nes2_header.crc_combine(crc, int(r.get("crc"), 16), rom_size) if size else int(r.get("crc"), 16)
             size += rom_size
         return crc, size
     return None
@@ -766,7 +759,7 @@ def catalogue_rows(mame_path, nointro):
             source += "; mapper unknown: source gives %s, which %s" % (features.get("slot"), problem)
         mirroring = MIRRORING.get(features.get("mirroring"), 3)
         fields = header_fields(features, part, mapper, prg_size, chr_size, region)
-        body_crc = combine_crc(prg_crc, chr_crc, chr_size) if chr_size else prg_crc
+        body_crc = nes2_header.crc_combine(prg_crc, chr_crc, chr_size) if chr_size else prg_crc
         nes_crc = nointro.get(body_crc)
         check = None
         if nes_crc is not None:
