@@ -18,10 +18,10 @@ import re
 import sys
 import unicodedata
 import xml.etree.ElementTree as ET
-import zlib
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import gamedb_rows  # noqa: E402
+import nes2_header  # noqa: E402
 
 OUT_DIR = os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, "src", "cartdb", "data")
 
@@ -115,6 +115,18 @@ SLOT_MAPPER = {
     "sunsoft_fme7": 69, "sunsoft5a": 69, "sunsoft5b": 69,
     "oekakids": 96, "karastudio": 188, "fukutake": 186,
     "nina006": 79, "hes": 113,
+    # Boards of releases outside Japan (NESdev wiki board pages; MAME's slot names the board).
+    "discrete_74x377": 11,                      # Color Dreams: 74LS377 latch, PRG and CHR
+    "tengen_800032": 64, "tengen_800037": 158,  # Tengen RAMBO-1; RAMBO-1 with CIRAM A10 from CHR A17
+    "tengen_800008": 3,                         # Tengen 800008: a CNROM-compatible latch
+    "bf9093": 71, "bf9096": 232, "ade": 71,     # Camerica BF9093, BF9096 quattro, Aladdin deck
+    "action52": 228, "pal_zz": 37, "nina001": 34, "cprom": 13, "nes_event": 105,
+    "s8259a": 141, "s8259b": 138, "s8259c": 139, "s8259d": 137,  # Sachen 8259 A-D
+    "sa0036": 149, "sa0037": 148, "sa72007": 145, "sa72008": 133, "s74x374": 150, "s74x374a": 243,
+    "tca01": 143, "tcu01": 147, "tcu02": 136,
+    "jyc_a": 90, "jyc_b": 209, "jyc_c": 211, "kay": 121, "cony": 83, "nanjing": 163,
+    "txc_dumarc": 172, "txc_tw": 189, "txc_strikew": 36, "txc_22211": 132, "bmc_hik8in1": 45, "fk23c": 176,
+    "ntdec_asder": 112, "racermate": 168,
 }
 
 # VRC2/VRC4/VRC6: the mapper number follows which CPU address lines reach the chip's register
@@ -130,7 +142,16 @@ VRC6_PINS = {("PRG A1", "PRG A0"): 24, ("PRG A0", "PRG A1"): 26}
 NAMCOT_3433_PCB = {"NAMCOT-3433": 88, "NAMCOT-3443": 88, "NAMCOT-3453": 154}
 
 
-def board_mapper(features, part):
+# Entries whose board the slot does not tell apart, with the board documentation that names them.
+MAPPER_BY_ENTRY = {
+    # MMC1A, whose PRG-RAM cannot be switched off: NESdev "INES Mapper 155" names these two.
+    "moneygam": 155, "ramenman": 155,
+    # Bandai 74*161/161/32 with fixed mirroring: NESdev "INES Mapper 070" lists Space Shadow.
+    "spaceshd": 70,
+}
+
+
+def board_mapper(features, part, name=""):
     slot = features.get("slot")
     pcb = features.get("pcb", "")
     mirroring = features.get("mirroring")
@@ -151,7 +172,7 @@ def board_mapper(features, part):
     if slot == "x1_005":
         # Wired for one-screen mirroring control through CIRAM A10 instead of CHR A17.
         return 207 if features.get("x1-pin17") == "CIRAM A10" else 80
-    if slot == "discrete_74x161":
+    if slot == "discrete_74x161" and name not in MAPPER_BY_ENTRY:
         # Same latch; the board that also switches one-screen mirroring is mapper 152.
         return 152 if mirroring == "pcb_controlled" else 70
     if slot == "sunsoft2":
@@ -163,7 +184,25 @@ def board_mapper(features, part):
         # Mapper 184 has no PRG banking; more than 32 KB of PRG means the PRG-switching wiring (93).
         return 93
     if slot == "nina006" and pcb == "UNL-SA-016-1M":
-        return 146
+        # Sachen SA-016-1M is the NINA-03/06 register at $4100 (NESdev "INES Mapper 079"; 146 is
+        # the same board under a second number).
+        return 79
+    if slot == "cnrom" and pcb in ("NES-CNROM", "HVC-CNROM") and area_size(part, "chr") > 32768:
+        # Nintendo's CNROM selects among 32 KB of CHR; 64 KB on this latch is Sachen's SA-008-A, whose
+        # $8000 latch has three CHR bits and a PRG bit (NESdev "INES Mapper 148").
+        return 148
+    if slot == "gxrom" and area_size(part, "chr") > 32768:
+        # GNROM holds 32 KB of CHR; 64 KB of PRG and 64 KB of CHR behind a latch is the NINA-03/06
+        # layout the Sachen and Hacker boards copy (NESdev "INES Mapper 079").
+        return 79
+    if slot == "gxrom" and area_size(part, "prg") <= 32768 and area_size(part, "chr") <= 8192:
+        return 0  # one bank each: the latch selects nothing, the board is NROM
+    if slot == "hes" and area_size(part, "chr") == 65536 and area_size(part, "prg") <= 65536:
+        # The Hacker International carts with 64 KB of CHR on the HES label: 64 KB of PRG is the
+        # NINA-03/06 register (79), 32 KB the SA-008-A latch (148), not HES's wider register (113).
+        return 79 if area_size(part, "prg") == 65536 else 148
+    if MAPPER_BY_ENTRY.get(name):
+        return MAPPER_BY_ENTRY[name]
     return SLOT_MAPPER.get(slot, 255)
 
 
@@ -197,12 +236,6 @@ REVISION_TAG = [
 ]
 
 
-def combine_crc(crc_a, crc_b, length_b):
-    """CRC-32 of A followed by B from the CRCs of A and B (CRC-32 is affine in its start value)."""
-    zeros = bytes(length_b)
-    return zlib.crc32(zeros, crc_a) ^ zlib.crc32(zeros, 0) ^ crc_b
-
-
 def area_rom(part, name):
     """(crc, size) of a data area's ROM chips in load order, or None if any chip lacks a CRC."""
     for area in part.findall("dataarea"):
@@ -211,12 +244,12 @@ def area_rom(part, name):
         roms = [r for r in area.findall("rom") if r.get("loadflag") not in ("reload", "fill")]
         if not roms or any(r.get("crc") is None or r.get("status") == "nodump" for r in roms):
             return None
-        roms.sort(key=lambda r: int(r.get("offset"), 0))
+        roms.sort(key=lambda r: int(r.get("offset", "0"), 0))
         crc = 0
         size = 0
         for r in roms:
             rom_size = int(r.get("size"), 0)
-            crc = combine_crc(crc, int(r.get("crc"), 16), rom_size) if size else int(r.get("crc"), 16)
+            crc = nes2_header.crc_combine(crc, int(r.get("crc"), 16), rom_size) if size else int(r.get("crc"), 16)
             size += rom_size
         return crc, size
     return None
@@ -384,7 +417,10 @@ class SoftList:
 
 # --- the title table ---------------------------------------------------------------------------
 
-def title_rows(mame_path, soft_list):
+def title_rows(mame_path, soft_list, checked_battery=None):
+    """checked_battery: entry name to the battery RAM size its checked NES 2.0 header gives, where
+    the list itself shows no battery."""
+    checked_battery = checked_battery or {}
     root = ET.parse(mame_path).getroot()
     entries = []
     for sw in root.findall("software"):
@@ -480,7 +516,7 @@ def title_rows(mame_path, soft_list):
         if publisher in ("", "<unknown>"):
             publisher = "?"
         mirroring = MIRRORING.get(features.get("mirroring"), 3)
-        mapper = board_mapper(features, e["part"])
+        mapper = board_mapper(features, e["part"], e["name"])
         source = "mame:" + e["name"]
         problem = capacity_problem(mapper, prg_size, chr_size)
         if problem:
@@ -489,6 +525,11 @@ def title_rows(mame_path, soft_list):
             print("%s: %s; mapper set to 255" % (e["name"], problem), file=sys.stderr)
             mapper = 255
             source += "; mapper unknown: source gives %s, which %s" % (features.get("slot"), problem)
+        notes = save_note(e["part"], features)
+        if notes == "-" and e["name"] in checked_battery:
+            # The list names a board without its battery; the header check shows one.
+            notes = BATTERY_NOTE.get(checked_battery[e["name"]], "?KB")
+            source += "; battery: NES 2.0 header check"
         rows.append((e["description"], (
             e["english"],
             format_date(e["release"], e["year"]),
@@ -500,7 +541,7 @@ def title_rows(mame_path, soft_list):
             chr_crc,
             chr_size // 1024,
             mapper,
-            save_note(e["part"], features),
+            notes,
             source,
         )))
     rows.sort(key=lambda r: (r[0].casefold(), r[0], r[1][-1]))
@@ -534,6 +575,230 @@ def save_note(part, features):
     return "-"
 
 
+# --- the catalogue of every region ------------------------------------------------------------
+
+CATALOGUE_HEADER = """\
+# Cartovex game database: the catalogue of known good dumps of every region, keyed by the CRC-32
+# of the PRG ROM, with each entry's NES 2.0 header fields.
+# Written by tools/convert_gamedb.py; do not edit by hand, change the converter and run it again.
+#
+# Sources:
+# - MAME software list hash/nes.xml (mamedev/mame, copy at douglaslassance/mame-setup
+#   5be752b7dae4b62d415f30d8e47f9cbb5585e38c), licence CC0 1.0: every entry with a PRG CRC, its
+#   name, year, publisher, board, CRCs and sizes, mirroring and RAM areas. Prototypes, pirate
+#   copies, bad dumps and rips stay in, marked in the kind column.
+# - Board-to-mapper and board-to-submapper tables: our own, from the public NESdev wiki board
+#   documentation; the header fields follow from the board and its RAM areas.
+# - nesCrc32 is only a check value: the CRC-32 of the headered file in the No-Intro catalogue
+#   (libretro-database 6fd53f98459c9a29a657c37a2efaac9f7dec25e5, metadat/no-intro, DAT 2026.08.01),
+#   licence CC BY-SA 4.0, (c) No-Intro. header says how the fields stand against it: "exact" when
+#   the header built from them gives that CRC, "near" when a nearby variant (submapper, RAM and
+#   NVRAM sizes, battery, mirroring, timing, expansion device) gives it and was taken, "differs"
+#   when none does, "unchecked" without a check value.
+"""
+
+CATALOGUE_COLUMNS = ("catalogueName", "englishTitle", "kind", "date", "publisher", "mirroring", "prgCrc32",
+                     "prgKb", "chrCrc32", "chrKb", "mapper", "notes", "submapper", "prgRam", "prgNvram",
+                     "chrRam", "chrNvram", "battery", "nametable", "console", "timing", "expansion",
+                     "header", "nesCrc32", "source")
+
+KINDS = [
+    ("bad", re.compile(r"Bad Dump|Bad CHR|Bad PRG", re.IGNORECASE)),
+    ("prototype", re.compile(r"Prototype|Proto\b|Sample|Demo", re.IGNORECASE)),
+    ("pirate", re.compile(r"pirate|Hacked|Hack\b", re.IGNORECASE)),
+    ("rip", re.compile(r"Ripped|Decrypted|conversion", re.IGNORECASE)),
+]
+
+# Regions sold on 50 Hz consoles.
+PAL_REGIONS = frozenset({"Euro", "Eur", "Aus", "Ger", "Fra", "Spa", "Ita", "Swe", "UK", "Ned", "Nor",
+                         "Den", "Fin", "Pal"})
+
+# NES 2.0 submappers that follow from the board (NESdev wiki "NES 2.0 submappers").
+SUBMAPPER_BY_PCB = {
+    "ACCLAIM-MC-ACC": 3,       # MMC3 clone counting A12 falling edges
+    "NAMCOT-175": 1, "NAMCOT-340": 2,
+}
+VRC_SUBMAPPER = {
+    # VRC4a/b/f at submapper 1, VRC4c/d/e at 2, VRC2 at 3 on the mappers shared with VRC4.
+    ("vrc4", 21, ("PRG A1", "PRG A2")): 1, ("vrc4", 21, ("PRG A2", "PRG A1")): 1,
+    ("vrc4", 21, ("PRG A7", "PRG A6")): 2, ("vrc4", 21, ("PRG A6", "PRG A7")): 2,
+    ("vrc4", 25, ("PRG A0", "PRG A1")): 1, ("vrc4", 25, ("PRG A1", "PRG A0")): 1,
+    ("vrc4", 25, ("PRG A2", "PRG A3")): 2, ("vrc4", 25, ("PRG A3", "PRG A2")): 2,
+    ("vrc4", 23, ("PRG A1", "PRG A0")): 1, ("vrc4", 23, ("PRG A0", "PRG A1")): 1,
+    ("vrc4", 23, ("PRG A3", "PRG A2")): 2, ("vrc4", 23, ("PRG A2", "PRG A3")): 2,
+}
+
+
+def entry_kind(region):
+    for kind, pattern in KINDS:
+        if pattern.search(region):
+            return kind
+    return "release"
+
+
+def catalogue_kind(part, region, publisher):
+    # MAME marks most chips of this list "baddump" (not checked against a second cartridge), so
+    # only the description's own words mark a dump as bad.
+    kind = entry_kind(region)
+    return "pirate" if kind == "release" and publisher == "<pirate>" else kind
+
+
+def submapper_of(features, part, mapper, prg_size):
+    slot = features.get("slot")
+    pcb = features.get("pcb", "")
+    if pcb in SUBMAPPER_BY_PCB and mapper in (4, 210):
+        return SUBMAPPER_BY_PCB[pcb]
+    if slot in ("uxrom", "cnrom", "axrom", "bnrom", "bandai_pt554"):
+        # 1: no bus conflicts (the board buffers the latch), 2: the ROM's byte is ANDed in.
+        return 1 if features.get("bus_conflict") == "no" else 2
+    if mapper == 185:
+        # Which latch value enables the CHR ROM: pin 26 is the low bit, pin 27 the high one.
+        return 4 + (1 if features.get("chr-pin26") == "CE" else 0) + (2 if features.get("chr-pin27") == "CE" else 0)
+    if mapper == 1 and prg_size <= 32768:
+        return 5  # SEROM, SHROM: PRG fixed
+    if slot == "hkrom":
+        return 1  # MMC6
+    if slot == "fcg":
+        return 4
+    if slot in ("lz93d50", "lz93d50_ep2"):
+        return 5
+    if slot == "vrc2" and mapper in (23, 25):
+        return 3
+    if slot == "vrc4":
+        return VRC_SUBMAPPER.get(("vrc4", mapper, (features.get("vrc4-pin3"), features.get("vrc4-pin4"))), 0)
+    if slot == "holydivr":
+        return 3
+    if slot == "sunsoft_dcs":
+        return 1
+    return 0
+
+
+def header_fields(features, part, mapper, prg_size, chr_size, region):
+    """The NES 2.0 fields that follow from the board and the entry's RAM areas."""
+    slot = features.get("slot")
+    nvram = area_size(part, "bwram") or area_size(part, "mapper_bram")
+    if slot == "lz93d50_ep1":
+        nvram = 128  # 24C01
+    elif slot == "lz93d50_ep2":
+        nvram = 256  # 24C02
+    regions = [r.strip() for r in region.split(",")]
+    pal = any(r in PAL_REGIONS for r in regions)
+    ntsc = any(r in ("USA", "Jpn", "World") for r in regions)
+    # 2: the one dump sold on both kinds of console.
+    timing = 2 if pal and ntsc else 1 if pal else 0
+    return {
+        "submapper": submapper_of(features, part, mapper, prg_size),
+        "prgRam": area_size(part, "wram"),
+        "prgNvram": nvram,
+        "chrRam": (area_size(part, "vram") or 8192) if chr_size == 0 else 0,
+        "chrNvram": 0,
+        "battery": 1 if nvram or features.get("batt") == "yes" or features.get("battery") == "yes" else 0,
+        "console": 0,
+        "timing": timing,
+        "expansion": 1,  # standard controllers
+    }
+
+
+def nointro_crcs(path):
+    """Headerless CRC (PRG followed by CHR) to the CRC of the headered file, from the No-Intro DAT;
+    a CRC with two different headered files is left out."""
+    files = {}
+    pattern = re.compile(r'rom \( name "(.*)\.(nes|unh)" size (\d+) crc ([0-9A-Fa-f]{8})')
+    with open(path, encoding="utf-8") as f:
+        for line in f:
+            m = pattern.search(line)
+            if m:
+                files.setdefault(m.group(1), {})[m.group(2)] = (int(m.group(3)), int(m.group(4), 16))
+    headered = {}
+    for d in files.values():
+        if "nes" in d and "unh" in d and d["nes"][0] == d["unh"][0] + 16:
+            headered.setdefault(d["unh"][1], set()).add(d["nes"][1])
+    return {body: crcs.pop() for body, crcs in headered.items() if len(crcs) == 1}
+
+
+NAMETABLE = {0: "V", 1: "H", 3: "H", 4: "4"}
+NAMETABLE_CODE = {"V": 0, "H": 1, "4": 4}
+
+
+def checked_header(mapper, mirroring, prg_size, chr_size, fields, nes_crc):
+    """(fields, nametable, check) after the No-Intro check: the derived fields when they pass, the
+    nearest variant that passes, or the derived ones marked as differing."""
+    nametable = NAMETABLE[mirroring]
+    if nes_crc is None or mapper > 255:
+        return fields, nametable, "unchecked"
+    body_crc, body_length, file_crc = nes_crc
+    needed = nes2_header.header_crc_needed(file_crc, body_crc, body_length)
+    found = nes2_header.find_header(mapper, NAMETABLE_CODE[nametable], prg_size, chr_size, fields, needed)
+    if found is None:
+        return fields, nametable, "differs"
+    variant, code = found
+    exact = variant == fields and code == NAMETABLE_CODE[nametable]
+    return variant, NAMETABLE[code], "exact" if exact else "near"
+
+
+def catalogue_rows(mame_path, nointro):
+    root = ET.parse(mame_path).getroot()
+    rows = []
+    for sw in root.findall("software"):
+        description = sw.findtext("description")
+        region, english = region_of(description)
+        part = sw.find("part")
+        features = {f.get("name"): f.get("value") for f in part.findall("feature")}
+        if features.get("slot") == "disksys":
+            continue
+        prg = area_rom(part, "prg")
+        if prg is None:
+            continue
+        prg_crc, prg_size = prg
+        chr_crc, chr_size = area_rom(part, "chr") or (0, 0)
+        mapper = board_mapper(features, part, sw.get("name"))
+        source = "mame:" + sw.get("name")
+        problem = capacity_problem(mapper, prg_size, chr_size)
+        if problem:
+            mapper = 255
+            source += "; mapper unknown: source gives %s, which %s" % (features.get("slot"), problem)
+        mirroring = MIRRORING.get(features.get("mirroring"), 3)
+        fields = header_fields(features, part, mapper, prg_size, chr_size, region)
+        body_crc = nes2_header.crc_combine(prg_crc, chr_crc, chr_size) if chr_size else prg_crc
+        nes_crc = nointro.get(body_crc)
+        check = None
+        if nes_crc is not None:
+            check = (body_crc, prg_size + chr_size, nes_crc)
+        try:
+            fields, nametable, state = checked_header(mapper, mirroring, prg_size, chr_size, fields, check)
+        except ValueError:
+            fields, nametable, state = fields, NAMETABLE[mirroring], "unchecked"
+        info = {i.get("name"): i.get("value") for i in sw.findall("info")}
+        release = info.get("release", "")
+        first = DATE_PART.match(release.split(",")[0].strip()) if release else None
+        publisher = (sw.findtext("publisher") or "").strip()
+        if publisher in ("", "<unknown>"):
+            publisher = "?"
+        rows.append((description, (
+            description, english, catalogue_kind(part, region, publisher),
+            format_date(clean_date(first.group(1)) if first else None, sw.findtext("year")),
+            publisher, mirroring, prg_crc, prg_size // 1024, chr_crc, chr_size // 1024, mapper,
+            save_note(part, features),
+            fields["submapper"], fields["prgRam"], fields["prgNvram"], fields["chrRam"], fields["chrNvram"],
+            fields["battery"], nametable, fields["console"], fields["timing"], fields["expansion"],
+            state, nes_crc or 0, source,
+        )))
+    rows.sort(key=lambda r: (r[0].casefold(), r[0], r[1][-1]))
+    return [r[1] for r in rows]
+
+
+def checked_battery(catalogue):
+    """Entry name to PRG-NVRAM size, for entries the list shows without battery whose header
+    passed the check only with one."""
+    found = {}
+    for row in catalogue:
+        record = dict(zip(CATALOGUE_COLUMNS, row))
+        if record["header"] in ("exact", "near") and record["notes"] == "-" and record["battery"] \
+                and record["prgNvram"] >= 2048:
+            found[record["source"].split(";")[0][len("mame:"):]] = record["prgNvram"]
+    return found
+
+
 # --- the ROM table -------------------------------------------------------------------------------
 
 def rom_rows(roms_dir):
@@ -561,7 +826,10 @@ def main():
     args = parser.parse_args()
 
     soft_list = SoftList(os.path.join(args.data, "gamedb", "famicom_soft_list.csv"))
-    titles = title_rows(os.path.join(args.data, "gamedb", "mame_hash_nes.xml"), soft_list)
+    nointro = nointro_crcs(os.path.join(args.data, "gamedb", "nointro_nes_libretro.dat"))
+    catalogue = catalogue_rows(os.path.join(args.data, "gamedb", "mame_hash_nes.xml"), nointro)
+    titles = title_rows(os.path.join(args.data, "gamedb", "mame_hash_nes.xml"), soft_list,
+                        checked_battery(catalogue))
     roms = rom_rows(os.path.join(args.data, "roms"))
 
     os.makedirs(args.out, exist_ok=True)
@@ -569,7 +837,13 @@ def main():
           [gamedb_rows.title_line(r) for r in titles])
     write(os.path.join(args.out, "rom_table.tsv"), ROM_HEADER, gamedb_rows.ROM_COLUMNS,
           [gamedb_rows.rom_line(r) for r in roms])
-    print("titleTable rows: %d, romTable rows: %d" % (len(titles), len(roms)))
+    write(os.path.join(args.out, "catalogue.tsv"), CATALOGUE_HEADER, CATALOGUE_COLUMNS,
+          [gamedb_rows.format_row(zip(CATALOGUE_COLUMNS, r)) for r in catalogue])
+    states = {}
+    for r in catalogue:
+        states[r[-3]] = states.get(r[-3], 0) + 1
+    print("titleTable rows: %d, romTable rows: %d, catalogue rows: %d (headers: %s)"
+          % (len(titles), len(roms), len(catalogue), ", ".join("%s %d" % kv for kv in sorted(states.items()))))
 
 
 if __name__ == "__main__":

@@ -188,7 +188,7 @@ def format_row(row):
 def format_field(name, value):
     if isinstance(value, str):
         return check_text(value)
-    if name in ("prgCrc32", "chrCrc32", "probeKey"):
+    if name in ("prgCrc32", "chrCrc32", "probeKey", "nesCrc32"):
         return "%08X" % value
     return str(value)
 

@@ -254,6 +254,14 @@ so that one alias serves them all.</source>
         <source>let identification try boards whose scripts write below $8000 (MMC5, $6000 latches), where a battery save lives.</source>
         <translation>允许识别时尝试脚本会写入 $8000 以下（电池存档所在处）的基板（MMC5、$6000 锁存器）。</translation>
     </message>
+    <message>
+        <source>The dump&apos;s header: ines (the default) or nes2, which gives a known good dump the catalogue&apos;s own NES 2.0 header.</source>
+        <translation>备份文件的文件头：ines（默认）或 nes2；nes2 会给已知正确的备份加上目录中它自己的 NES 2.0 文件头。</translation>
+    </message>
+    <message>
+        <source>--header wants ines or nes2</source>
+        <translation>--header 需要 ines 或 nes2</translation>
+    </message>
 </context>
 <context>
     <name>CommandTable</name>
@@ -1007,6 +1015,10 @@ input)</source>
         <source>Its CHR was not checked: this board switches it by writes below $8000, which Info does not do unless it is allowed for this cartridge. The dump&apos;s verdict checks it.</source>
         <translation>其 CHR 未经检查：此基板通过写入 $8000 以下来切换 CHR，而除非对这张卡带允许，Info 不会这样写入。备份后的判定会检查它。</translation>
     </message>
+    <message>
+        <source>The image&apos;s NES 2.0 header names a mapper above 255, for which there is no script.</source>
+        <translation>映像的 NES 2.0 文件头指定的 mapper 大于 255，没有对应的脚本。</translation>
+    </message>
 </context>
 <context>
     <name>SaveRamCheck</name>
@@ -1060,6 +1072,14 @@ input)</source>
     <message>
         <source>Boards such as MMC5 and the $6000 latches are only told apart by writes to $4020-$7FFF, where a battery save may live. Off, Info tries them only as far as writes above $8000 go.</source>
         <translation>MMC5 和 $6000 锁存器等基板只能通过写入 $4020-$7FFF 来区分，而电池存档可能就在那里。不勾选时，Info 只用 $8000 以上的写入来尝试它们。</translation>
+    </message>
+    <message>
+        <source>NES 2.0 header</source>
+        <translation>NES 2.0 文件头</translation>
+    </message>
+    <message>
+        <source>A dump that matches a known good dump gets the catalogue&apos;s own NES 2.0 header, so that the file is the catalogue&apos;s; any other dump gets one from these settings, the RAM size as battery-backed save RAM. Off: the plain iNES header.</source>
+        <translation>与已知正确备份一致的备份会得到目录中它自己的 NES 2.0 文件头，使文件与目录中的完全相同；其他备份则按这些设置生成文件头，RAM 容量作为电池存档 RAM。不勾选：普通 iNES 文件头。</translation>
     </message>
 </context>
 <context>

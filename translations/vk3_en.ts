@@ -257,6 +257,14 @@ so that one alias serves them all.</translation>
         <source>let identification try boards whose scripts write below $8000 (MMC5, $6000 latches), where a battery save lives.</source>
         <translation>let identification try boards whose scripts write below $8000 (MMC5, $6000 latches), where a battery save lives.</translation>
     </message>
+    <message>
+        <source>The dump&apos;s header: ines (the default) or nes2, which gives a known good dump the catalogue&apos;s own NES 2.0 header.</source>
+        <translation>The dump&apos;s header: ines (the default) or nes2, which gives a known good dump the catalogue&apos;s own NES 2.0 header.</translation>
+    </message>
+    <message>
+        <source>--header wants ines or nes2</source>
+        <translation>--header wants ines or nes2</translation>
+    </message>
 </context>
 <context>
     <name>CommandTable</name>
@@ -1011,6 +1019,10 @@ input)</translation>
         <source>Its CHR was not checked: this board switches it by writes below $8000, which Info does not do unless it is allowed for this cartridge. The dump&apos;s verdict checks it.</source>
         <translation>Its CHR was not checked: this board switches it by writes below $8000, which Info does not do unless it is allowed for this cartridge. The dump&apos;s verdict checks it.</translation>
     </message>
+    <message>
+        <source>The image&apos;s NES 2.0 header names a mapper above 255, for which there is no script.</source>
+        <translation>The image&apos;s NES 2.0 header names a mapper above 255, for which there is no script.</translation>
+    </message>
 </context>
 <context>
     <name>SaveRamCheck</name>
@@ -1064,6 +1076,14 @@ input)</translation>
     <message>
         <source>Boards such as MMC5 and the $6000 latches are only told apart by writes to $4020-$7FFF, where a battery save may live. Off, Info tries them only as far as writes above $8000 go.</source>
         <translation>Boards such as MMC5 and the $6000 latches are only told apart by writes to $4020-$7FFF, where a battery save may live. Off, Info tries them only as far as writes above $8000 go.</translation>
+    </message>
+    <message>
+        <source>NES 2.0 header</source>
+        <translation>NES 2.0 header</translation>
+    </message>
+    <message>
+        <source>A dump that matches a known good dump gets the catalogue&apos;s own NES 2.0 header, so that the file is the catalogue&apos;s; any other dump gets one from these settings, the RAM size as battery-backed save RAM. Off: the plain iNES header.</source>
+        <translation>A dump that matches a known good dump gets the catalogue&apos;s own NES 2.0 header, so that the file is the catalogue&apos;s; any other dump gets one from these settings, the RAM size as battery-backed save RAM. Off: the plain iNES header.</translation>
     </message>
 </context>
 <context>

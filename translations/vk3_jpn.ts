@@ -254,6 +254,14 @@ so that one alias serves them all.</source>
         <source>let identification try boards whose scripts write below $8000 (MMC5, $6000 latches), where a battery save lives.</source>
         <translation>スクリプトがバッテリーセーブのある $8000 未満に書き込む基板（MMC5、$6000 ラッチ）も識別で試します。</translation>
     </message>
+    <message>
+        <source>The dump&apos;s header: ines (the default) or nes2, which gives a known good dump the catalogue&apos;s own NES 2.0 header.</source>
+        <translation>吸い出したファイルのヘッダー：ines（既定）または nes2。nes2 では既知の正しいダンプにカタログ自身の NES 2.0 ヘッダーを付けます。</translation>
+    </message>
+    <message>
+        <source>--header wants ines or nes2</source>
+        <translation>--header には ines か nes2 を指定してください</translation>
+    </message>
 </context>
 <context>
     <name>CommandTable</name>
@@ -1007,6 +1015,10 @@ input)</source>
         <source>Its CHR was not checked: this board switches it by writes below $8000, which Info does not do unless it is allowed for this cartridge. The dump&apos;s verdict checks it.</source>
         <translation>CHR は確認していません：この基板は $8000 未満への書き込みで CHR を切り替えますが、このカートリッジで許可しない限り Info はそうしません。吸い出し後の判定で確認されます。</translation>
     </message>
+    <message>
+        <source>The image&apos;s NES 2.0 header names a mapper above 255, for which there is no script.</source>
+        <translation>イメージの NES 2.0 ヘッダーは 255 を超える mapper を指定しており、そのスクリプトはありません。</translation>
+    </message>
 </context>
 <context>
     <name>SaveRamCheck</name>
@@ -1060,6 +1072,14 @@ input)</source>
     <message>
         <source>Boards such as MMC5 and the $6000 latches are only told apart by writes to $4020-$7FFF, where a battery save may live. Off, Info tries them only as far as writes above $8000 go.</source>
         <translation>MMC5 や $6000 ラッチなどの基板は、バッテリーセーブがあり得る $4020-$7FFF への書き込みでしか見分けられません。オフのとき、Info は $8000 以上への書き込みだけで試します。</translation>
+    </message>
+    <message>
+        <source>NES 2.0 header</source>
+        <translation>NES 2.0 ヘッダー</translation>
+    </message>
+    <message>
+        <source>A dump that matches a known good dump gets the catalogue&apos;s own NES 2.0 header, so that the file is the catalogue&apos;s; any other dump gets one from these settings, the RAM size as battery-backed save RAM. Off: the plain iNES header.</source>
+        <translation>既知の正しいダンプと一致したダンプにはカタログ自身の NES 2.0 ヘッダーを付け、ファイルをカタログのものと同一にします。それ以外のダンプにはこの設定からヘッダーを作り、RAM サイズをバッテリーバックアップのセーブ RAM とします。オフ：通常の iNES ヘッダー。</translation>
     </message>
 </context>
 <context>

@@ -5,6 +5,7 @@
 #include <QFont>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QSettings>
 #include <QVBoxLayout>
 
 #include "session/job_preparation.h"
@@ -13,6 +14,27 @@
 #include "session/settings_tables.h"
 
 namespace {
+
+const char* const kNes2HeaderKey = "dump/nes2Header";
+
+// The program's own settings file (~/.config/cartovex/cartovex.conf on Linux).
+const char* const kSettingsName = "cartovex";
+
+bool rememberedNes2Header()
+{
+    const QSettings settings{QLatin1String(kSettingsName), QLatin1String(kSettingsName)};
+    return settings.value(QLatin1String(kNes2HeaderKey), false).toBool();
+}
+
+void rememberNes2Header(bool on)
+{
+    QSettings settings{QLatin1String(kSettingsName), QLatin1String(kSettingsName)};
+    settings.setValue(QLatin1String(kNes2HeaderKey), on);
+    settings.sync();
+    if (settings.status() != QSettings::NoError)
+        qWarning("cartovex: the NES 2.0 header choice could not be saved in %s",
+                 qPrintable(settings.fileName()));
+}
 
 template <size_t N>
 void fill(QComboBox* combo, const SettingsEntry (&table)[N])
@@ -63,6 +85,12 @@ Settings::Settings(QWidget* parent) : QGroupBox(parent)
     oldAdapterCheck = new QCheckBox(tr("Enable old NES adapter support"), this);
     oldAdapterCheck->setChecked(false);
     oldAdapter = false;
+    nes2Check = new QCheckBox(tr("NES 2.0 header"), this);
+    nes2Check->setToolTip(tr("A dump that matches a known good dump gets the catalogue's own NES 2.0 header, so "
+                             "that the file is the catalogue's; any other dump gets one from these settings, "
+                             "the RAM size as battery-backed save RAM. Off: the plain iNES header."));
+    nes2Header = rememberedNes2Header();
+    nes2Check->setChecked(nes2Header);
     lowWritesCheck = new QCheckBox(tr("Info may write below $8000 (this cartridge)"), this);
     lowWritesCheck->setToolTip(tr("Boards such as MMC5 and the $6000 latches are only told apart by writes to "
                                   "$4020-$7FFF, where a battery save may live. Off, Info tries them only as far "
@@ -79,6 +107,7 @@ Settings::Settings(QWidget* parent) : QGroupBox(parent)
     combosLayout->addWidget(chrCombo);
     combosLayout->addWidget(ramCombo);
     checkLayout->addWidget(oldAdapterCheck);
+    checkLayout->addWidget(nes2Check);
     checkLayout->addWidget(lowWritesCheck);
     rowLayout->addLayout(labelsLayout);
     rowLayout->addLayout(combosLayout);
@@ -107,6 +136,10 @@ Settings::Settings(QWidget* parent) : QGroupBox(parent)
     connect(chrCombo, activated, this, &Settings::setChrSize);
     connect(ramCombo, activated, this, &Settings::setRamSize);
     connect(oldAdapterCheck, &QCheckBox::stateChanged, this, &Settings::setCheck);
+    connect(nes2Check, &QCheckBox::toggled, this, [this](bool on) {
+        nes2Header = on;
+        rememberNes2Header(on);
+    });
 }
 
 void Settings::markMappers()
@@ -173,6 +206,7 @@ JobSettings Settings::values() const
     values.ramSize = ramSize;
     values.mirroring = mirType;
     values.oldAdapter = oldAdapter;
+    values.nes2Header = nes2Header;
     return values;
 }
 

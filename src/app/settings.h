@@ -38,6 +38,8 @@ public:
     QComboBox* chrCombo;
     QComboBox* ramCombo;
     QCheckBox* oldAdapterCheck;
+    // Dumps get an NES 2.0 header; remembered across runs, off until the user ticks it.
+    QCheckBox* nes2Check;
     // Lets "Info" try boards whose scripts write below $8000, for the cartridge in the slot only:
     // it is cleared when "Info" ends.
     QCheckBox* lowWritesCheck;
@@ -52,6 +54,7 @@ public:
     int32_t chrSize = 0;
     int32_t ramSize = 0;
     bool oldAdapter = false;
+    bool nes2Header = false;
     // The PRG CRC that identification stored last; 0 until then.
     int32_t prgCrc = 0;
     QVBoxLayout* labelsLayout;

@@ -124,3 +124,47 @@ uint32_t crc32(const uint8_t* data, size_t length, uint32_t crc)
 #endif
     return ~updateTables(~crc, data, length);
 }
+
+namespace {
+
+// Appending zero bytes is linear over GF(2): a 32x32 matrix, one column per bit of the register.
+using Matrix = std::array<uint32_t, 32>;
+
+uint32_t times(const Matrix& m, uint32_t v)
+{
+    uint32_t sum = 0;
+    for (int bit = 0; v; ++bit, v >>= 1)
+        if (v & 1)
+            sum ^= m[static_cast<size_t>(bit)];
+    return sum;
+}
+
+Matrix product(const Matrix& a, const Matrix& b)
+{
+    Matrix m{};
+    for (size_t bit = 0; bit < 32; ++bit)
+        m[bit] = times(a, b[bit]);
+    return m;
+}
+
+} // namespace
+
+uint32_t crc32Combine(uint32_t crcA, uint32_t crcB, uint64_t lengthB)
+{
+    // One zero bit shifts the register right, folding in the polynomial when bit 0 was set.
+    Matrix step{};
+    step[0] = 0xEDB88320u;
+    for (size_t bit = 1; bit < 32; ++bit)
+        step[bit] = 1u << (bit - 1);
+    // Squared three times: one zero byte. Then square per bit of the length.
+    Matrix power = product(step, step);
+    power = product(power, power);
+    power = product(power, power);
+    uint32_t crc = crcA;
+    for (uint64_t n = lengthB; n; n >>= 1) {
+        if (n & 1)
+            crc = times(power, crc);
+        power = product(power, power);
+    }
+    return crc ^ crcB;
+}

@@ -18,7 +18,7 @@ namespace cli {
 // loses the context of the table's texts.
 enum CommandOptions {
     kNoOptions = 0,
-    kSettingsOptions = 1u << 0,  // the settings box: --mapper, --mirroring, --prg, --chr, --ram, --old-adapter
+    kSettingsOptions = 1u << 0,  // the settings box: --mapper, --mirroring, --prg, --chr, --ram, --old-adapter, --header
     kVerifyOption = 1u << 1,
     kForceOption = 1u << 2,
     kPassesOption = 1u << 3,

@@ -44,6 +44,7 @@ JobRun::JobRun(const Request& request) : request_(request), settings_(startSetti
     if (request.ramSize)
         settings_.ramSize = *request.ramSize;
     settings_.oldAdapter = request.oldAdapter;
+    settings_.nes2Header = request.nes2Header;
 }
 
 Identification JobRun::identify()

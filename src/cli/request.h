@@ -22,6 +22,7 @@ struct Request {
     std::optional<int32_t> chrSize;
     std::optional<int32_t> ramSize;
     bool oldAdapter = false;
+    bool nes2Header = false; // --header nes2
     bool verify = false;
     bool force = false;     // write-ram: write even a cartridge whose save RAM looks absent
     int passes = 1;         // dump: whole reads that must agree

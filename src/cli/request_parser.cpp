@@ -46,6 +46,10 @@ struct Options {
                            QStringLiteral("KB")};
     QCommandLineOption oldAdapter{QStringLiteral("old-adapter"),
                                   CommandLineTexts::tr("Enable old NES adapter support.")};
+    QCommandLineOption header{QStringLiteral("header"),
+                              CommandLineTexts::tr("The dump's header: ines (the default) or nes2, which gives a "
+                                                   "known good dump the catalogue's own NES 2.0 header."),
+                              QStringLiteral("ines|nes2")};
     QCommandLineOption verify{
         QStringLiteral("verify"),
         forCommands(kVerifyOption, CommandLineTexts::tr("dump the cartridge afterwards and compare it with FILE."))};
@@ -80,6 +84,7 @@ struct Options {
     {
         return {{kSettingsOptions, &mapper}, {kSettingsOptions, &mirroring}, {kSettingsOptions, &prg},
                 {kSettingsOptions, &chr},    {kSettingsOptions, &ram},       {kSettingsOptions, &oldAdapter},
+                {kSettingsOptions, &header},
                 {kVerifyOption, &verify},    {kForceOption, &force},         {kPassesOption, &passes},
                 {kReadOnlyOption, &readOnly}, {kLowWritesOption, &lowWrites}};
     }
@@ -138,6 +143,14 @@ bool takeSettings(const QCommandLineParser& parser, const Options& o, Request* r
         r->ramSize = value;
     }
     r->oldAdapter = parser.isSet(o.oldAdapter);
+    if (parser.isSet(o.header)) {
+        const QString header = parser.value(o.header);
+        if (header != QLatin1String("ines") && header != QLatin1String("nes2")) {
+            *message = CommandLineTexts::tr("--header wants ines or nes2");
+            return false;
+        }
+        r->nes2Header = header == QLatin1String("nes2");
+    }
     return true;
 }
 
@@ -153,7 +166,7 @@ ParseResult parseRequest(const QStringList& arguments, Request* request, QString
     parser.addPositionalArgument(QStringLiteral("FILE"), CommandLineTexts::tr("The image or save file."),
                                  QStringLiteral("[FILE]"));
     const Options o;
-    parser.addOptions({o.mapper, o.mirroring, o.prg, o.chr, o.ram, o.oldAdapter, o.verify, o.force, o.driveRoot,
+    parser.addOptions({o.mapper, o.mirroring, o.prg, o.chr, o.ram, o.oldAdapter, o.header, o.verify, o.force, o.driveRoot,
                        o.scripts, o.passes, o.readOnly, o.lowWrites});
 
     if (!parser.parse(arguments)) {

@@ -45,6 +45,7 @@ struct CartridgeJob {
     int32_t ramSize = 0;
     int32_t mirroring = code(MirroringMode::Vertical);
     bool oldAdapter = false;
+    bool nes2Header = false; // a dump's file gets an NES 2.0 header
     int32_t length = 0;
     int32_t position = 0;
     int32_t chrOffset = 0;

@@ -12,6 +12,7 @@
 #include "device/file_io.h"
 #include "device/payload_cipher.h"
 #include "formats/ines_header.h"
+#include "jobs/dump_header.h"
 #include "jobs/job_files.h"
 #include "jobs/result_file.h"
 #include "jobs/thread_script_job.h"
@@ -320,10 +321,11 @@ bool FamicomThread::finishJob()
     case JobOperation::DumpRom: {
         if (!dumpComplete())
             return false;
-        const auto header = buildInesHeader(prgSize, chrSize, mapper, mirroring, ramSize);
-        std::memcpy(buffer, header.data(), header.size());
         const uint32_t prgCrc = crc32(buffer + kInesHeaderSize, static_cast<size_t>(prgSize));
         const uint32_t chrCrc = crc32(buffer + kInesHeaderSize + prgSize, static_cast<size_t>(chrSize));
+        const DumpedImage dumped{prgSize, chrSize, mapper, mirroring, ramSize, prgCrc, chrCrc};
+        const auto header = nes2Header ? nes2DumpHeader(dumped, knownTables()) : buildInesHeader(prgSize, chrSize, mapper, mirroring, ramSize);
+        std::memcpy(buffer, header.data(), header.size());
         emit log(tr("PRG CRC: 0x") + QString::number(prgCrc, 16));
         emit log(tr("CHR CRC: 0x") + QString::number(chrCrc, 16));
         if (!saveBuffer())

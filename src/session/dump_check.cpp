@@ -6,15 +6,11 @@ namespace {
 
 const TitleEntry* titleRow(const GameTables& tables, const DumpFacts& facts, bool withChr)
 {
-    for (std::size_t i = 0; i < tables.titleCount; ++i) {
-        const TitleEntry& t = tables.titles[i];
-        if (t.prgCrc32 != facts.prgCrc)
-            continue;
-        if (!withChr
-            || (t.chrCrc32 == facts.chrCrc && t.prgKb * 1024 == facts.prgSize && t.chrKb * 1024 == facts.chrSize))
-            return &t;
-    }
-    return nullptr;
+    return firstNamedDump(tables, [&facts, withChr](const TitleEntry& t) {
+        return t.prgCrc32 == facts.prgCrc
+            && (!withChr
+                || (t.chrCrc32 == facts.chrCrc && t.prgKb * 1024 == facts.prgSize && t.chrKb * 1024 == facts.chrSize));
+    });
 }
 
 bool rowMatches(const RomEntry& row, const DumpFacts& facts)
@@ -46,11 +42,10 @@ const RomEntry* romRow(const GameTables& tables, const DumpFacts& facts)
 // none of them is suspect, not merely unknown.
 bool boardKnown(const GameTables& tables, const DumpFacts& facts)
 {
-    for (std::size_t i = 0; i < tables.titleCount; ++i) {
-        const TitleEntry& t = tables.titles[i];
-        if (t.mapper == facts.mapper && t.prgKb * 1024 == facts.prgSize && t.chrKb * 1024 == facts.chrSize)
-            return true;
-    }
+    if (firstNamedDump(tables, [&facts](const TitleEntry& t) {
+            return t.mapper == facts.mapper && t.prgKb * 1024 == facts.prgSize && t.chrKb * 1024 == facts.chrSize;
+        }))
+        return true;
     return firstRow(tables, [&facts](const RomEntry& row) {
         return row.prgSize > 0 && row.mapper == facts.mapper && row.prgSize == facts.prgSize
             && row.chrSize == facts.chrSize;
@@ -85,7 +80,9 @@ DumpCheck judgeDump(const DumpFacts& facts, const GameTables& tables)
     }
     if ((check.title = titleRow(tables, facts, true))) {
         check.verdict = DumpVerdict::Verified;
-        check.name = learnedTitleName(*check.title);
+        // A catalogue entry goes by the catalogue's name, region included.
+        check.name = inCatalogue(tables, check.title) ? QString::fromUtf16(check.title->localTitle)
+                                                      : learnedTitleName(*check.title);
         return check;
     }
     if ((check.row = romRow(tables, facts))) {

@@ -69,26 +69,35 @@ public:
     Search(uint32_t probeKey, const GameTables& tables, const SearchOptions& options)
         : key_(probeKey), tables_(tables), options_(options)
     {
+        for (size_t i = 0; i < tables.titleCount; ++i) {
+            Sizes& largest = titleSizes_[tables.titles[i].mapper];
+            largest.prgKb = std::max(largest.prgKb, tables.titles[i].prgKb);
+            largest.chrKb = std::max(largest.chrKb, tables.titles[i].chrKb);
+        }
     }
 
     SearchReport run();
 
 private:
-    // Reads CPU $8000-$FFFF and PPU $0000-$1FFF and holds the title rows to them; false when the
-    // search ends here. needChr gets the rows whose PRG it shows but whose CHR needs a trial.
+    // Reads CPU $8000-$FFFF and PPU $0000-$1FFF and holds the rows to them; false when the search
+    // ends here. needChr gets the rows whose PRG it shows but whose CHR needs a trial.
     bool lookAtPowerOnView(std::map<int32_t, std::vector<const TitleEntry*>>* needChr);
     // The CHR trials of those rows, then every candidate board's trials, until one finds the title.
     void runTrials(const std::map<int32_t, std::vector<const TitleEntry*>>& needChr);
     // A trial's outcome into the report: false once the search is over (found, or ended otherwise).
     bool found(const TitleEntry* row);
-    // The title rows of mapper whose PRG a trial has to find, or all of them.
+    // The rows of mapper whose PRG a trial has to find.
     std::vector<const TitleEntry*> rowsOf(int32_t mapper) const;
+    // Whether a trial can look for row: a title row, or a catalogue entry that adds only CRCs to a
+    // board the title table has (no larger dump) or whose board only the catalogue has.
+    bool trialFits(const TitleEntry& row) const;
     bool readSaveRam(std::vector<uint8_t>* bytes);
     // After a trial: false, with the report's end set, when the search must stop.
     bool afterTrial(int32_t mapper);
     // The CHR trial among rows whose PRG matched; the row it finds, or nullptr.
     const TitleEntry* chrTrial(int32_t mapper, const std::vector<const TitleEntry*>& rows);
-    int titlesWithPrg(uint32_t prgCrc) const;
+    // How many known dumps have this PRG.
+    size_t dumpsWithPrg(uint32_t prgCrc) const;
     // The PRG trial, then the CHR trial of what it matched.
     const TitleEntry* boardTrial(int32_t mapper);
     TrialJob trial(int32_t mapper, int32_t prgSize, int32_t chrSize, PrefixSearch search);
@@ -101,14 +110,36 @@ private:
     const SearchOptions& options_;
     SearchReport report_;
     std::vector<uint8_t> saveRam_;
+    struct Sizes {
+        int32_t prgKb = 0;
+        int32_t chrKb = 0;
+    };
+    std::map<int32_t, Sizes> titleSizes_; // the largest of each mapper's title rows
 };
+
+bool powerOfTwo(int32_t kb)
+{
+    return kb > 0 && (kb & (kb - 1)) == 0;
+}
+
+bool Search::trialFits(const TitleEntry& row) const
+{
+    if (!inCatalogue(tables_, &row))
+        return true;
+    if (!powerOfTwo(row.prgKb) || (row.chrKb != 0 && !powerOfTwo(row.chrKb)))
+        return false;
+    const auto sizes = titleSizes_.find(row.mapper);
+    return sizes == titleSizes_.end() || (row.prgKb <= sizes->second.prgKb && row.chrKb <= sizes->second.chrKb);
+}
 
 std::vector<const TitleEntry*> Search::rowsOf(int32_t mapper) const
 {
     std::vector<const TitleEntry*> rows;
-    for (size_t i = 0; i < tables_.titleCount; ++i)
-        if (tables_.titles[i].mapper == mapper && tables_.titles[i].prgKb > 0)
-            rows.push_back(&tables_.titles[i]);
+    firstNamedDump(tables_, [this, &rows, mapper](const TitleEntry& t) {
+        if (t.mapper == mapper && t.prgKb > 0 && trialFits(t))
+            rows.push_back(&t);
+        return false;
+    });
     return rows;
 }
 
@@ -194,19 +225,23 @@ const TitleEntry* Search::chrTrial(int32_t mapper, const std::vector<const Title
                 return row;
     // A board that switches its CHR by writes below $8000 cannot show it here. A whole PRG that one
     // title alone has names the cartridge all the same; its CHR is left to the dump's verdict.
-    if (job.refusedWrites() > 0 && rows.size() == 1 && titlesWithPrg(rows.front()->prgCrc32) == 1) {
+    if (job.refusedWrites() > 0 && rows.size() == 1 && dumpsWithPrg(rows.front()->prgCrc32) == 1) {
         report_.chrUnchecked = true;
         return rows.front();
     }
     return nullptr;
 }
 
-int Search::titlesWithPrg(uint32_t prgCrc) const
+size_t Search::dumpsWithPrg(uint32_t prgCrc) const
 {
-    int count = 0;
-    for (size_t i = 0; i < tables_.titleCount; ++i)
-        count += tables_.titles[i].prgCrc32 == prgCrc ? 1 : 0;
-    return count;
+    // A Japanese release is in both tables: a dump counts once, by its CHR.
+    std::set<uint32_t> chrs;
+    firstNamedDump(tables_, [prgCrc, &chrs](const TitleEntry& row) {
+        if (row.prgCrc32 == prgCrc)
+            chrs.insert(row.chrCrc32);
+        return false;
+    });
+    return chrs.size();
 }
 
 const TitleEntry* Search::boardTrial(int32_t mapper)
@@ -252,16 +287,18 @@ bool Search::lookAtPowerOnView(std::map<int32_t, std::vector<const TitleEntry*>>
     view.high = crc32(prg.data() + prg.size() / 2, prg.size() / 2);
     view.key = crc32(prg.data() + kProbeAddress - kPrgView, kProbeSize);
     view.chr = crc32(chr.data(), chr.size());
-    for (size_t i = 0; i < tables_.titleCount; ++i) {
-        const TitleEntry& row = tables_.titles[i];
+    const TitleEntry* shown = firstNamedDump(tables_, [this, &view, needChr](const TitleEntry& row) {
         if (!view.showsPrg(row))
-            continue;
-        if (view.showsChr(row)) {
-            report_.byPowerOnView = true;
-            return found(&row);
-        }
-        if (row.mapper != kNoMapper)
+            return false;
+        if (view.showsChr(row))
+            return true;
+        if (row.mapper != kNoMapper && trialFits(row))
             (*needChr)[row.mapper].push_back(&row);
+        return false;
+    });
+    if (shown) {
+        report_.byPowerOnView = true;
+        return found(shown);
     }
     return true;
 }
@@ -328,18 +365,26 @@ SearchReport Search::run()
 
 std::vector<int32_t> trialCandidates(const GameTables& tables, const std::vector<bool>& scripted)
 {
-    std::map<int32_t, int> titles;
-    for (size_t i = 0; i < tables.titleCount; ++i) {
-        const int32_t mapper = tables.titles[i].mapper;
-        if (mapper > 0 && mapper != kNoMapper && static_cast<size_t>(mapper) < scripted.size()
-            && scripted[static_cast<size_t>(mapper)])
-            ++titles[mapper];
-    }
-    std::vector<int32_t> order;
-    for (const auto& entry : titles)
-        order.push_back(entry.first);
-    std::stable_sort(order.begin(), order.end(),
-                     [&titles](int32_t a, int32_t b) { return titles[a] > titles[b]; });
+    auto byRows = [&scripted](const TitleEntry* rows, size_t count, const std::vector<int32_t>& before) {
+        std::map<int32_t, int> counts;
+        for (size_t i = 0; i < count; ++i) {
+            const int32_t mapper = rows[i].mapper;
+            if (mapper > 0 && mapper != kNoMapper && static_cast<size_t>(mapper) < scripted.size()
+                && scripted[static_cast<size_t>(mapper)]
+                && std::find(before.begin(), before.end(), mapper) == before.end())
+                ++counts[mapper];
+        }
+        std::vector<int32_t> order;
+        for (const auto& entry : counts)
+            order.push_back(entry.first);
+        std::stable_sort(order.begin(), order.end(),
+                         [&counts](int32_t a, int32_t b) { return counts[a] > counts[b]; });
+        return order;
+    };
+    // The title table's mappers first; the catalogue adds trials only for mappers it alone has.
+    std::vector<int32_t> order = byRows(tables.titles, tables.titleCount, {});
+    const std::vector<int32_t> more = byRows(tables.catalogue, tables.catalogueCount, order);
+    order.insert(order.end(), more.begin(), more.end());
     return order;
 }
 

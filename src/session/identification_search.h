@@ -1,7 +1,7 @@
 // Identification by reading, for a cartridge whose $E000-$FFFF key no table row knows: the
 // power-on view first, which names a 16 or 32 KB PRG by its CRC-32 without a single write; then
 // trials, each a candidate board's own dump script run under the write guard, whose dump is held
-// against the CRC-32s of the title rows of that board.
+// against the CRC-32s of the title rows and catalogue entries of that board.
 #pragma once
 
 #include <cstdint>
@@ -41,9 +41,9 @@ struct SearchReport {
     int32_t ramChangedBy = -1;           // the mapper whose trial changed it
 };
 
-// The mappers trials go through, most titles first: those of the title table's rows that have a
-// script (scripted[n] for mapper n, as mappersWithScripts lists them), but NROM, whose whole PRG the
-// power-on view shows.
+// The mappers trials go through: those of the title table's rows that have a script (scripted[n]
+// for mapper n, as mappersWithScripts lists them), then those of the catalogue's entries that the
+// title table lacks, each group most rows first; never NROM, whose whole PRG the power-on view shows.
 std::vector<int32_t> trialCandidates(const GameTables& tables, const std::vector<bool>& scripted);
 
 // Runs on the thread that holds the reader, after the probe found probeKey unknown.

@@ -11,4 +11,5 @@ struct JobSettings {
     int32_t ramSize = 0;
     int32_t mirroring = 0;
     bool oldAdapter = false;
+    bool nes2Header = false; // dumps get an NES 2.0 header: the catalogue's, or one from these settings
 };

@@ -35,10 +35,10 @@ using KnownDumps = std::unordered_set<DumpKey, DumpKeyHash>;
 KnownDumps knownDumps(const GameTables& tables)
 {
     KnownDumps known;
-    for (std::size_t i = 0; i < tables.titleCount; ++i) {
-        const TitleEntry& t = tables.titles[i];
+    firstNamedDump(tables, [&known](const TitleEntry& t) {
         known.insert({t.prgCrc32, t.chrCrc32, t.prgKb * 1024, t.chrKb * 1024});
-    }
+        return false;
+    });
     return known;
 }
 

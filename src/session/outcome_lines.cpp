@@ -169,6 +169,8 @@ QStringList imageCheckLines(ImageCheck check)
     case ImageCheck::NotInes:
         return {MainTabTexts::tr("ROM File format not suppor."),
                 MainTabTexts::tr("Only iNES images can be flashed: .nes files whose first bytes are \"NES\" and $1A.")};
+    case ImageCheck::MapperTooLarge:
+        return {MainTabTexts::tr("The image's NES 2.0 header names a mapper above 255, for which there is no script.")};
     case ImageCheck::Accepted:
         break;
     }

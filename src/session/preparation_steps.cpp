@@ -21,7 +21,7 @@ ImageCheck checkImageHeader(const QString& path, int32_t* mapper)
     if (!hasInesSignature(header, kInesHeaderSize))
         return ImageCheck::NotInes;
     *mapper = inesMapper(header);
-    return ImageCheck::Accepted;
+    return *mapper > 255 ? ImageCheck::MapperTooLarge : ImageCheck::Accepted;
 }
 
 bool probeCartridge(bool oldAdapter, uint32_t* probeCrc, IdentifyOutcome* failure)
@@ -74,5 +74,6 @@ void fillJob(CartridgeJob& job, const JobSettings& settings, const QString& file
     job.chrSize = settings.chrSize;
     job.mirroring = settings.mirroring;
     job.oldAdapter = settings.oldAdapter;
+    job.nes2Header = settings.nes2Header;
     job.ramSize = settings.ramSize;
 }

@@ -15,6 +15,7 @@ enum class ImageCheck {
     Accepted,
     TooShort,  // fewer than 16 bytes could be read, or the file can't be opened
     NotInes,   // no "NES" 0x1A signature
+    MapperTooLarge, // an NES 2.0 header names a mapper above 255, which no script has
 };
 
 // Reads the first 16 bytes of an image to flash; on acceptance, mapper gets the iNES mapper number.

@@ -146,6 +146,10 @@ bool loadCartridge(const CartridgeOptions& options, Cartridge* cartridge, std::s
             return false;
         }
         const ImageSizes sizes = imageSizes(image.data());
+        if (sizes.prgSize < 0 || sizes.chrSize < 0) {
+            *error = options.image + " gives a size larger than any cartridge";
+            return false;
+        }
         const size_t prgSize = static_cast<size_t>(sizes.prgSize);
         const size_t chrSize = static_cast<size_t>(sizes.chrSize);
         const size_t trainer = static_cast<size_t>(inesTrainerSize(image.data()));

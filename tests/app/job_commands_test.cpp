@@ -184,6 +184,9 @@ private slots:
             << "FLASH" << 0 << 0 << "plain.nes" << QByteArray("NES\x1b", 4) + ines.mid(4) << 1 << 1
             << QStringList{"ROM File format not suppor.",
                    "Only iNES images can be flashed: .nes files whose first bytes are \"NES\" and $1A.", "<hr>"};
+        QTest::newRow("FLASH with an NES 2.0 mapper above 255")
+            << "FLASH" << 0 << 0 << "m256.nes" << ines.left(7) + QByteArray("\x08\x01", 2) + ines.mid(9) << 1 << 1
+            << QStringList{"The image's NES 2.0 header names a mapper above 255, for which there is no script.", "<hr>"};
         QTest::newRow("Dump with no reader")
             << "Dump" << 0 << 0 << "out.nes" << QByteArray() << 0 << 1
             << QStringList{"Can not open FC Vedori.",

@@ -207,9 +207,10 @@ private slots:
             << QStringList{"1", "AUTO", "512 K", "NONE", "8K"} << QList<int>{1, 3, 524288, 0, 8192, 0x0794F2A5};
         QTest::newRow("all zero: the first row of its key")
             << Slot::AllZero << 0u
-            << QStringList{"Title: 1991 Du Ma Racing (Asia) (Unl)", "PRG Size: 32KB", "CHR Size: 32KB", "<hr>"}
-            << QStringList{"172", "VERTICAL", "32 K", "32 K", "NONE"}
-            << QList<int>{172, 0, 32768, 32768, 0, 0x3458C352};
+            << QStringList{"Title: 1991 Du Ma Racing (Asia) (Unl)", "Description: 1991 Du Ma Racing (Tw)",
+                           "Publisher: Super Mega", "Year: 1991/?\?/?\?", "PRG Size: 32KB", "CHR Size: 32KB", "<hr>"}
+            << QStringList{"172", "AUTO", "32 K", "32 K", "NONE"}
+            << QList<int>{172, 3, 32768, 32768, 0, 0x3458C352};
     }
 
     void knownCartridgesFillTheSettings()

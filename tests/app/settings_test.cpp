@@ -83,6 +83,26 @@ private slots:
         QCOMPARE(box.getCheckType(), false);
     }
 
+    // Off by default; a tick goes to the jobs and is there again in the next box (the next run).
+    void theNes2HeaderChoiceIsRemembered()
+    {
+        {
+            Settings box;
+            QVERIFY(!box.nes2Check->isChecked());
+            QVERIFY(!box.values().nes2Header);
+            box.nes2Check->setChecked(true);
+            QVERIFY(box.values().nes2Header);
+        }
+        {
+            Settings box;
+            QVERIFY(box.nes2Check->isChecked());
+            QVERIFY(box.values().nes2Header);
+            box.nes2Check->setChecked(false);
+        }
+        Settings box;
+        QVERIFY(!box.values().nes2Header);
+    }
+
     void selectorsMoveTheComboAndStoreTheValue()
     {
         Settings box;

@@ -26,9 +26,12 @@ TEST(Crc32, ContinuesAcrossPieces)
     for (size_t i = 0; i < data.size(); ++i)
         data[i] = static_cast<uint8_t>(i * 7 + 3);
     const uint32_t whole = crc32(data.data(), data.size());
-    for (size_t split : {0u, 1u, 7u, 8u, 9u, 500u, 999u}) {
+    for (size_t split : {0u, 1u, 7u, 8u, 9u, 500u, 999u, 1000u}) {
         const uint32_t first = crc32(data.data(), split);
         EXPECT_EQ(crc32(data.data() + split, data.size() - split, first), whole) << "split at " << split;
+        // And from the two pieces' CRCs alone.
+        EXPECT_EQ(crc32Combine(first, crc32(data.data() + split, data.size() - split), data.size() - split), whole)
+            << "split at " << split;
     }
 }
 

@@ -54,11 +54,9 @@ TEST(LookupBuiltIn, AllZeroKeyReachesDuMaRacingOnly)
     EXPECT_EQ(info.mapper, 172);
     EXPECT_EQ(info.prgSize, 32768);
     EXPECT_EQ(info.chrSize, 32768);
-    // No Japanese release: nothing from titleTable.
-    EXPECT_EQ(info.date, nullptr);
-    EXPECT_EQ(info.publisher, nullptr);
-    EXPECT_EQ(info.localTitle, nullptr);
-    EXPECT_EQ(info.notes, nullptr);
+    // No Japanese release: the catalogue names it.
+    EXPECT_EQ(text(info.localTitle), u"1991 Du Ma Racing (Tw)");
+    EXPECT_EQ(text(info.notes), u"-");
 }
 
 TEST(LookupBuiltIn, UnknownKeysLeaveInfoUntouched)

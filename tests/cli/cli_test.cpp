@@ -339,6 +339,36 @@ qint64 progressTotal(const QStringList& err)
     return last.mid(of + 4, last.indexOf(" bytes") - of - 4).toLongLong();
 }
 
+// A title sold only outside Japan, verified against the catalogue: with --header nes2 the file is
+// the catalogue's byte for byte, which its headered CRC shows without the catalogue's bytes.
+TEST_F(CliOnMount, ANesOnlyDumpWithTheNes2HeaderIsTheCataloguesFile)
+{
+    // Hydlide (USA): NROM, 32 KB + 8 KB; 0x147A6021 is its headered file's CRC.
+    devsim::Cartridge cartridge;
+    cartridge.prg = testsupport::patternBytes(32768, 5);
+    forceCrc32(cartridge.prg, 0x47F77A4Cu);
+    cartridge.chr = testsupport::patternBytes(8192, 6);
+    forceCrc32(cartridge.chr, 0xC1F950C6u);
+    MOUNT_OR_SKIP(mounted, std::make_shared<devsim::VirtualReader>(devsim::makeBoard(0, cartridge)), dir.file("mnt"));
+    const QStringList sizes{"--mapper", "0", "--prg", "32", "--chr", "8"};
+
+    const CliRun nes2 = runCli(onReader(QStringList{"dump", file("nes2.nes"), "--header", "nes2"} + sizes));
+    ASSERT_EQ(nes2.status, 0) << text(nes2.out);
+    EXPECT_TRUE(nes2.out.contains("This dump matches the known good dump of Hydlide (USA).")) << text(nes2.out);
+    const std::vector<uint8_t> written = testsupport::readAll(dir.file("nes2.nes"));
+    ASSERT_EQ(written.size(), 16u + 32768u + 8192u);
+    EXPECT_EQ(crc32(written.data(), written.size()), 0x147A6021u);
+
+    // The default stays the plain iNES header.
+    const CliRun ines = runCli(onReader(QStringList{"dump", file("ines.nes")} + sizes));
+    ASSERT_EQ(ines.status, 0) << text(ines.out);
+    EXPECT_EQ(testsupport::readAll(dir.file("ines.nes"))[7] & 0x0C, 0);
+
+    const CliRun wrong = runCli(onReader(QStringList{"dump", file("x.nes"), "--header", "unif"} + sizes));
+    EXPECT_EQ(wrong.status, 2);
+    EXPECT_TRUE(wrong.err.join(QLatin1Char(' ')).contains("--header wants ines or nes2")) << text(wrong.err);
+}
+
 TEST_F(CliOnMount, TwoPassesMustAgreeBeforeAFileIsWritten)
 {
     const auto image = inesImage(2, 1, 0x01, 17);

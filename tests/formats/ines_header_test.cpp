@@ -67,4 +67,49 @@ TEST(InesHeader, ReadsWhatTheCartridgeIs)
     EXPECT_EQ(inesSaveRamSize(built.data()), 8192);  // byte 8 left 0 still means one unit
 }
 
+TEST(Nes2Header, WritesAndReadsWhatInesLeavesOut)
+{
+    Nes2Fields fields;
+    fields.submapper = 5;
+    fields.prgNvram = 256;  // a 24C02
+    fields.chrRam = 8192;
+    fields.timing = 1;
+    fields.expansion = 1;
+    const auto header = buildNes2Header(256 * 1024, 0, 16, code(MirroringMode::Vertical), true, fields);
+    const std::array<uint8_t, 16> expected = {0x4E, 0x45, 0x53, 0x1A, 0x10, 0x00, 0x03, 0x18,
+                                              0x50, 0x00, 0x20, 0x07, 0x01, 0x00, 0x00, 0x01};
+    EXPECT_EQ(header, expected);
+    EXPECT_TRUE(isNes2Header(header.data()));
+    EXPECT_EQ(inesMapper(header.data()), 16);
+    EXPECT_EQ(imageSizes(header.data()).prgSize, 256 * 1024);
+    EXPECT_EQ(inesSaveRamSize(header.data()), 256);
+    EXPECT_EQ(nes2RamCode(128), 1);
+    EXPECT_EQ(nes2RamCode(3000), -1);
+
+    struct Case {
+        const char* what;
+        uint8_t prg, chr, byte8, byte9;
+        int32_t prgSize, chrSize, mapper;
+    };
+    const Case cases[] = {
+        {"high nibbles of byte 9", 0x00, 0x00, 0x00, 0x21, 256 * 16384, 512 * 8192, 0x40},
+        {"mapper bits 8-11", 0x02, 0x01, 0x01, 0x00, 32768, 8192, 256 + 0x40},
+        {"2^E x (2M+1) sizes", 0x15, 0x34, 0x00, 0xFF, 96, 8192, 0x40},
+        {"a size past 32 bits", 0xFC, 0x00, 0x00, 0x0F, -1, 0, 0x40},
+    };
+    for (const Case& c : cases) {
+        const uint8_t h[16] = {'N', 'E', 'S', 0x1A, c.prg, c.chr, 0x00, 0x48, c.byte8, c.byte9};
+        EXPECT_EQ(imageSizes(h).prgSize, c.prgSize) << c.what;
+        EXPECT_EQ(imageSizes(h).chrSize, c.chrSize) << c.what;
+        EXPECT_EQ(inesMapper(h), c.mapper) << c.what;
+    }
+    const uint8_t huge[16] = {'N', 'E', 'S', 0x1A, 0xFC, 0x00, 0x00, 0x08, 0x00, 0x0F};
+    EXPECT_FALSE(imageFits(huge, 1 << 20));
+    // The old iNES reading of the same bytes is kept when bits 2-3 of byte 7 are not 10.
+    const uint8_t ines[16] = {'N', 'E', 'S', 0x1A, 0x02, 0x01, 0x00, 0x40, 0x01, 0x21};
+    EXPECT_FALSE(isNes2Header(ines));
+    EXPECT_EQ(inesMapper(ines), 0x40);
+    EXPECT_EQ(imageSizes(ines).prgSize, 32768);
+}
+
 } // namespace

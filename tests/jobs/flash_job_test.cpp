@@ -8,6 +8,7 @@
 
 #include "device/command_sector.h"
 #include "devsim/flash_nrom.h"
+#include "formats/ines_header.h"
 #include "support/job_fixture.h"
 #include "test_scripts.h"
 
@@ -82,6 +83,27 @@ TEST_F(FlashJob, ImageLandsInBothChips)
     EXPECT_EQ(thread.prgSize, 32768);
     EXPECT_EQ(thread.chrSize, 8192);
     EXPECT_EQ(thread.chrOffset, 16 + 32768 + 8192);
+}
+
+// An NES 2.0 image, as a dump with the catalogue's header leaves it: the sizes come from the
+// header as for an iNES one, and the bytes after the header are PRG and CHR.
+TEST_F(FlashJob, AnNes2ImageLandsAsAnInesOneDoes)
+{
+    Nes2Fields fields;
+    fields.submapper = 0;
+    fields.prgNvram = 8192;
+    fields.expansion = 1;
+    const auto header = buildNes2Header(32768, 8192, 0, 0, true, fields);
+    std::vector<uint8_t> image(header.begin(), header.end());
+    image.insert(image.end(), prg.begin(), prg.end());
+    image.insert(image.end(), chr.begin(), chr.end());
+    testsupport::writeAll(dir.file("game.nes"), image);
+    devsim::FlashNromBoard& flash = insertFlash(std::make_shared<devsim::ManualClock>(), 0);
+    ASSERT_EQ(runJob(), 1);
+    EXPECT_EQ(flash.prgChip().contents(), prg);
+    EXPECT_EQ(flash.chrChip().contents(), chr);
+    EXPECT_EQ(thread.prgSize, 32768);
+    EXPECT_EQ(thread.chrSize, 8192);
 }
 
 TEST_F(FlashJob, CancelDuringPrgEraseStopsBeforeProgramming)

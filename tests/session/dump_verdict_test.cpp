@@ -18,9 +18,16 @@ const RomEntry kLearned[] = {
     {u"Learned Board Game", 0, 0, 0x55555555, 32768, 0, 0, 0xAAAA0002, 99},
 };
 
+// The catalogue holds the Japanese release again and its North American one, on another board.
+const TitleEntry kCatalogue[] = {
+    {u"Sample Quest", u"1990/1/1", u"Maker", u"Sample Quest (Jpn, Rev. A)", 0, 0x11111111, 128, 0x22222222, 128, 4,
+     u"-"},
+    {u"Sample Quest", u"1991/?/?", u"Maker", u"Sample Quest (USA)", 0, 0x99999999, 256, 0, 0, 1, u"SRAM 8KB"},
+};
+
 GameTables tables()
 {
-    return GameTables{kRoms, 1, kTitles, 1, kLearned, 1};
+    return GameTables{kRoms, 1, kTitles, 1, kLearned, 1, kCatalogue, nullptr, 2};
 }
 
 DumpFacts facts(uint32_t prg, uint32_t chr, int32_t prgKb, int32_t chrKb, int32_t mapper, uint32_t probe = 0)
@@ -61,6 +68,10 @@ TEST(DumpVerdict, EveryTableCountsAndOnlyAKnownBoardMakesAMissSuspect)
         {"the title's mapper at other sizes", facts(0x77777777, 0x22222222, 256, 128, 4), DumpVerdict::NotInDatabase,
          "", false},
         {"a mapper nothing has", facts(0x88888888, 0, 32, 0, 200), DumpVerdict::NotInDatabase, "", false},
+        {"a release outside Japan, by its catalogue name", facts(0x99999999, 0, 256, 0, 1), DumpVerdict::Verified,
+         "Sample Quest (USA)", false},
+        {"a near miss of a board only the catalogue has", facts(0x99999998, 0, 256, 0, 1), DumpVerdict::NoMatch, "",
+         false},
     };
     for (const Case& c : cases) {
         const DumpCheck check = judgeDump(c.dump, tables());

@@ -240,6 +240,48 @@ private:
     uint8_t bank_ = 0;
 };
 
+// A release outside Japan is found by the same trials, against the catalogue, and named by it.
+TEST_F(IdentificationSearch, AReleaseOnlyTheCatalogueHasIsFoundAndNamedByIt)
+{
+    const GameTables known = knownTables();
+    const auto inTitles = [](const TitleEntry& c) {
+        return std::any_of(titleTable, titleTable + titleTableSize,
+                           [&c](const TitleEntry& t) { return t.prgCrc32 == c.prgCrc32; });
+    };
+    // An MMC1 cartridge with CHR ROM and one with CHR RAM, sold only outside Japan.
+    for (const int32_t chrKb : {0, 128}) {
+        const TitleEntry* row = std::find_if(catalogueTable, catalogueTable + catalogueTableSize, [&](const TitleEntry& c) {
+            return c.mapper == 1 && c.prgKb == 128 && c.chrKb == chrKb && !inTitles(c)
+                   && QString::fromUtf16(c.localTitle).contains(QStringLiteral("(USA)"));
+        });
+        ASSERT_NE(row, catalogueTable + catalogueTableSize);
+        ASSERT_TRUE(inCatalogue(known, row));
+        reader->insert(devsim::makeBoard(row->mapper, cartridgeOf(*row)));
+        const Identification result = identify();
+        ASSERT_EQ(result.outcome, IdentifyOutcome::Known) << QString::fromUtf16(row->localTitle).toStdString();
+        EXPECT_EQ(result.info.prgCrc32, row->prgCrc32);
+        EXPECT_EQ(result.info.chrCrc32, row->chrCrc32);
+        EXPECT_EQ(QString::fromUtf16(result.info.localTitle), QString::fromUtf16(row->localTitle));
+    }
+}
+
+TEST(TrialCandidates, TheCatalogueAddsOnlyMappersTheTitleTableLacks)
+{
+    const TitleEntry titles[] = {
+        {u"A", u"", u"", u"", 0, 1, 128, 0, 0, 1, u"-"}, {u"B", u"", u"", u"", 0, 2, 128, 0, 0, 4, u"-"},
+        {u"C", u"", u"", u"", 0, 3, 128, 0, 0, 4, u"-"},
+    };
+    // Many catalogue rows of mapper 1 do not move it ahead of 4; 2 and 3 come after, most rows first.
+    const TitleEntry catalogue[] = {
+        {u"D", u"", u"", u"", 0, 4, 128, 0, 0, 1, u"-"}, {u"E", u"", u"", u"", 0, 5, 128, 0, 0, 1, u"-"},
+        {u"F", u"", u"", u"", 0, 6, 128, 0, 0, 1, u"-"}, {u"G", u"", u"", u"", 0, 7, 128, 0, 0, 3, u"-"},
+        {u"H", u"", u"", u"", 0, 8, 128, 0, 0, 2, u"-"}, {u"I", u"", u"", u"", 0, 9, 128, 0, 0, 2, u"-"},
+    };
+    const GameTables tables{nullptr, 0, titles, 3, nullptr, 0, catalogue, nullptr, 6};
+    const std::vector<bool> scripted(256, true);
+    EXPECT_EQ(trialCandidates(tables, scripted), (std::vector<int32_t>{4, 1, 2, 3}));
+}
+
 TEST_F(IdentificationSearch, ATrialThatChangesTheSaveRamStopsTheSearchWithAWarning)
 {
     reader->insert(std::make_unique<RegisterInSaveRam>(testsupport::bytesWithCrc32(128 * KB, 0x12345678, 7)));

@@ -69,6 +69,7 @@ for tool in cartovex-cli cartovex-vreader; do
 done
 expect "cartovex-cli --mir" "--mirroring "
 expect "cartovex-cli dump --mirroring " "AUTO VERTICAL HORIZONTAL 4-SCREEN "
+expect "cartovex-cli dump --header " "ines nes2 "
 # The job's files first (in any case), then the rest and folders.
 expect "cartovex-cli dump " "b.nes d.NES a.txt bin c.sav sub "
 expect "cartovex-cli --mapper 4 flash " "b.nes d.NES a.txt bin c.sav sub "

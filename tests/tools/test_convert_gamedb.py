@@ -9,6 +9,10 @@ TOOLS = sys.argv[1]
 del sys.argv[1]
 sys.path.insert(0, TOOLS)
 import convert_gamedb as C  # noqa: E402
+import audit_gamedb as A  # noqa: E402
+import nes2_header as N  # noqa: E402
+import xml.etree.ElementTree as ET  # noqa: E402
+import zlib  # noqa: E402
 
 
 class JapaneseDates(unittest.TestCase):
@@ -56,6 +60,78 @@ class BoardCapacity(unittest.TestCase):
         self.assertIsNone(C.capacity_problem(0, 32768, 8192))
         self.assertIn("8 KB CHR", C.capacity_problem(0, 32768, 32768))
         self.assertIsNone(C.capacity_problem(3, 32768, 32768))
+
+
+def part_of(prg_kb, chr_kb, **features):
+    xml = "<part>%s<dataarea name=\"prg\" size=\"%d\"/>%s</part>" % (
+        "".join('<feature name="%s" value="%s"/>' % (k.replace("_", "-"), v) for k, v in features.items()),
+        prg_kb * 1024, '<dataarea name="chr" size="%d"/>' % (chr_kb * 1024) if chr_kb else "")
+    part = ET.fromstring(xml)
+    return {f.get("name"): f.get("value") for f in part.findall("feature")}, part
+
+
+class AuditedBoards(unittest.TestCase):
+    """The boards the audit found numbered wrong, and boards of the same slot that stay."""
+
+    def test_mended_slots_and_their_neighbours(self):
+        cases = [
+            # (entry, PRG KB, CHR KB, features, mapper)
+            ("avpachi", 32, 64, dict(slot="cnrom", pcb="NES-CNROM"), 148),
+            ("train4jr", 32, 64, dict(slot="cnrom", pcb="BANDAI-74*161/32"), 3),
+            ("smb", 32, 32, dict(slot="cnrom", pcb="NES-CNROM"), 3),
+            ("avsrpchi", 64, 64, dict(slot="gxrom", pcb="2209-A"), 79),
+            ("zgundamfv", 32, 8, dict(slot="gxrom", pcb="BANDAI-GNROM"), 0),
+            ("dballj", 128, 32, dict(slot="gxrom", pcb="BANDAI-GNROM"), 66),
+            ("avsoccer", 32, 64, dict(slot="hes", pcb="HES"), 148),
+            ("mjcompan", 64, 64, dict(slot="hes", pcb="HES"), 79),
+            ("mjsamit", 64, 64, dict(slot="nina006", pcb="UNL-SA-016-1M"), 79),
+            ("moneygam", 128, 32, dict(slot="sxrom_a", pcb="HVC-SJROM"), 155),
+            ("zelda", 128, 0, dict(slot="sxrom_a", pcb="HVC-SNROM"), 1),
+            ("spaceshd", 64, 128, dict(slot="discrete_74x161", mirroring="pcb_controlled"), 70),
+            ("arknoid2", 64, 128, dict(slot="discrete_74x161", mirroring="pcb_controlled"), 152),
+            ("colordr", 64, 64, dict(slot="discrete_74x377"), 11),
+        ]
+        for name, prg_kb, chr_kb, features, mapper in cases:
+            with self.subTest(name=name):
+                f, part = part_of(prg_kb, chr_kb, **features)
+                self.assertEqual(C.board_mapper(f, part, name), mapper)
+
+
+class HeaderCheck(unittest.TestCase):
+    def test_a_header_is_checked_against_the_headered_crc_without_rom_bytes(self):
+        body = bytes(range(256)) * 64  # 16 KB PRG, no CHR
+        fields = dict(submapper=0, prgRam=0, prgNvram=8192, chrRam=8192, chrNvram=0, battery=1, console=0,
+                      timing=0, expansion=1)
+        header = N.header_bytes(1, 3, len(body), 0, fields)
+        file_crc = zlib.crc32(header + body)
+        self.assertEqual(N.file_crc(header, zlib.crc32(body), len(body)), file_crc)
+        needed = N.header_crc_needed(file_crc, zlib.crc32(body), len(body))
+        self.assertEqual(needed, zlib.crc32(header))
+        # A derivation off by the submapper and the expansion device finds the header that passes.
+        off = dict(fields, submapper=5, expansion=0)
+        self.assertEqual(N.find_header(1, 1, len(body), 0, off, needed), (fields, 1))
+        self.assertIsNone(N.find_header(2, 1, len(body), 0, fields, needed, depth_limit=1))
+
+
+class Audit(unittest.TestCase):
+    def test_a_title_row_whose_mapper_differs_from_the_checked_header_is_printed(self):
+        fields = dict(submapper=0, prgRam=0, prgNvram=0, chrRam=0, chrNvram=0, battery=0, console=0,
+                      timing=0, expansion=1)
+        prg = bytes(range(256)) * 128
+        chr_ = bytes(reversed(range(256))) * 256
+        # No-Intro's file is mapper 148 with vertical mirroring; our rows say 3 and 148.
+        header = N.header_bytes(148, 0, len(prg), len(chr_), fields)
+        entry = {"catalogueName": "Sachen Game (Jpn)", "prgCrc32": "%08X" % zlib.crc32(prg), "prgKb": "32",
+                 "chrCrc32": "%08X" % zlib.crc32(chr_), "chrKb": "64", "mapper": "3", "mirroring": "0",
+                 "nametable": "V", "nesCrc32": "%08X" % zlib.crc32(header + prg + chr_)}
+        entry.update({k: str(v) for k, v in fields.items()})
+        title = {"localTitle": "T", "source": "mame:t", "prgCrc32": entry["prgCrc32"], "chrCrc32": entry["chrCrc32"],
+                 "prgKb": "32", "chrKb": "64", "mirroring": "0", "notes": "SRAM 8KB"}
+        for mapper, expected in (("3", {"rows": 1, "mapper": 1, "battery": 1}), ("148", {"rows": 1, "mapper": 0})):
+            with self.subTest(mapper=mapper):
+                counts = A.audit([dict(entry, mapper=mapper)], [dict(title, mapper=mapper)], False)
+                for key, value in expected.items():
+                    self.assertEqual(counts[key], value, key)
 
 
 if __name__ == "__main__":
