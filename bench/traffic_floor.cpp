@@ -142,9 +142,11 @@ const std::map<std::pair<int, std::string>, BoardLayout>& layouts()
         {{119, ""}, mmc3},
         {{140, ""}, latch32},
         {{146, ""}, latch32},
+        {{148, ""}, {{banks(32, 1)}, {banks(8, 1)}, true}},
         {{152, ""}, conflict16},
         {{153, ""}, {{banks(16, 1, 16)}, {}}},
         {{154, ""}, {{registers(8, banks(16, 4, 16))}, {registers(1, banks(4, 6))}}},
+        {{155, ""}, {{banks(32, 5, 0, 6, 6)}, {banks(8, 5)}}},
         {{159, ""}, bandai},
         // The first bank is fixed at $8000: read with bank 1 behind it, as a fixed last bank is.
         {{180, ""}, {{banks(16, 1, 16)}, {}, true}},

@@ -14,6 +14,7 @@
 #include "devsim/boards_konami.h"
 #include "devsim/boards_namco.h"
 #include "devsim/boards_nintendo.h"
+#include "devsim/boards_sachen.h"
 #include "devsim/boards_sunsoft.h"
 #include "devsim/boards_taito.h"
 #include "devsim/boards_tengen.h"
@@ -104,9 +105,11 @@ const std::map<int, Variants>& catalogue()
         {119, {{"TQROM", make<Mmc3Board>(Mmc3::Tqrom)}}},
         {140, {{"JF-11/14", make<JalecoJf11Board>()}}},
         {146, {{"Sachen 3015", make<Nina03Board>()}}},
+        {148, {{"SA-008-A", make<Sachen148Board>()}}},
         {152, {{"74x161-152", make<Bandai74161OneScreenBoard>()}}},
         {153, {{"LZ93D50+RAM", make<BandaiFcgBoard>(Bandai::Lz93d50WithRam)}}},
         {154, {{"Namco108-154", make<Namco108Board>(N108::ChrA16FromA12)}}},
+        {155, {{"MMC1A", make<Mmc1Board>(true)}}},
         {159, {{"LZ93D50-24C01", make<BandaiFcgBoard>(Bandai::Lz93d50)}}},
         {180, {{"UNROM-180", make<UxromBoard>(true)}}},
         {184, {{"Sunsoft-1", make<Sunsoft1Board>()}}},

@@ -80,7 +80,7 @@ void Mmc1Board::apply()
     } else {
         mapChr8(chr0_ >> 1);
     }
-    bool enabled = (prgBank_ & 0x10) == 0;
+    bool enabled = mmc1a_ || (prgBank_ & 0x10) == 0;
     if (chr_.isRam() && prgSize() <= 0x40000 && ram_.size() <= 0x2000 && (chrBank & 0x10))
         enabled = false;  // SNROM: CHR A16 drives the RAM's chip enable
     ramReadable_ = ramWritable_ = enabled;

@@ -153,7 +153,8 @@ protected:
 // select the RAM bank; on CHR RAM boards up to 256 KB (SNROM) bit 4 disables the RAM.
 class Mmc1Board : public BankedBoard {
 public:
-    explicit Mmc1Board(Cartridge c) : BankedBoard(std::move(c)) {}
+    // mmc1a: the MMC1A (mapper 155), which has no work RAM disable bit: its RAM always answers.
+    explicit Mmc1Board(Cartridge c, bool mmc1a = false) : BankedBoard(std::move(c)), mmc1a_(mmc1a) {}
 
 protected:
     void reset() override;
@@ -171,6 +172,7 @@ private:
     uint8_t chr1_ = 0;
     uint8_t prgBank_ = 0;
     bool upperPatternTable_ = false;
+    bool mmc1a_;
 };
 
 // MMC2 (9) and MMC4 (10): CHR banks that switch when the PPU fetches the tiles $FD or $FE.

@@ -213,19 +213,30 @@ const TitleEntry* Search::chrTrial(int32_t mapper, const std::vector<const Title
             return row;
         else
             sizes[chrBytes(*row)].insert(row->chrCrc32);
-    // Two 8 KB banks alike are common in CHR: no stop at a repeat here.
-    TrialJob job = trial(mapper, 0, sizes.rbegin()->first, PrefixSearch(sizes, false));
-    const std::vector<PrefixSearch::Match> found = job.run();
-    noteTried(mapper, job);
-    if (!afterTrial(mapper))
+    auto matchedRow = [&rows](const std::vector<PrefixSearch::Match>& found) -> const TitleEntry* {
+        for (const PrefixSearch::Match& match : found)
+            for (const TitleEntry* row : rows)
+                if (chrBytes(*row) == match.size && row->chrCrc32 == match.crc)
+                    return row;
         return nullptr;
-    for (const PrefixSearch::Match& match : found)
-        for (const TitleEntry* row : rows)
-            if (chrBytes(*row) == match.size && row->chrCrc32 == match.crc)
-                return row;
+    };
+    // Two 8 KB banks alike are common in CHR: no stop at a repeat here. The CHR alone first; a script
+    // whose CHR dump counts on what its PRG dump left behind (a multicart's outer bank) gets its PRG
+    // dump before it the second time.
+    int32_t refused = 0;
+    for (const int32_t prgFirst : {0, prgBytes(*rows.front())}) {
+        TrialJob job = trial(mapper, prgFirst, sizes.rbegin()->first, PrefixSearch(sizes, false));
+        const std::vector<PrefixSearch::Match> found = job.run();
+        noteTried(mapper, job);
+        refused += job.refusedWrites();
+        if (!afterTrial(mapper))
+            return nullptr;
+        if (const TitleEntry* row = matchedRow(found))
+            return row;
+    }
     // A board that switches its CHR by writes below $8000 cannot show it here. A whole PRG that one
     // title alone has names the cartridge all the same; its CHR is left to the dump's verdict.
-    if (job.refusedWrites() > 0 && rows.size() == 1 && dumpsWithPrg(rows.front()->prgCrc32) == 1) {
+    if (refused > 0 && rows.size() == 1 && dumpsWithPrg(rows.front()->prgCrc32) == 1) {
         report_.chrUnchecked = true;
         return rows.front();
     }

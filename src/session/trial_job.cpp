@@ -10,13 +10,22 @@ TrialJob::TrialJob(const QString& scriptPath, int32_t prgSize, int32_t chrSize, 
                    PrefixSearch search, bool lowWritesAllowed, std::function<void()> alive)
     : scriptPath_(scriptPath),
       prgSize_(prgSize),
-      chrSize_(prgSize == 0 ? chrSize : 0),
+      chrSize_(chrSize),
       probeCrc_(probeCrc),
       search_(std::move(search)),
       guard_(lowWritesAllowed),
       alive_(std::move(alive)),
-      bytes_(static_cast<size_t>(std::max(prgSize, prgSize == 0 ? chrSize : 0)), 0)
+      bytes_(static_cast<size_t>(prgSize) + static_cast<size_t>(chrSize), 0),
+      chrOffset_(prgSize)
 {
+}
+
+bool TrialJob::readEnough(const uint8_t* bytes, int32_t count)
+{
+    if (chrSize_ == 0)
+        return search_.enough(bytes, count);
+    // The question is the CHR's, whose cursor starts behind the PRG.
+    return count > prgSize_ && search_.enough(bytes + prgSize_, count - prgSize_);
 }
 
 bool TrialJob::cancelRequested() const
@@ -34,6 +43,7 @@ std::vector<PrefixSearch::Match> TrialJob::run()
 {
     // A script stopped because it read enough ends in an error; what it read counts all the same.
     script::runJobScript(this);
-    const int32_t count = prgSize_ != 0 ? position_ : chrOffset_;
-    return search_.matches(bytes_.data(), std::clamp(count, 0, length()));
+    if (chrSize_ == 0)
+        return search_.matches(bytes_.data(), std::clamp(position_, 0, length()));
+    return search_.matches(bytes_.data() + prgSize_, std::clamp(chrOffset_ - prgSize_, 0, chrSize_));
 }

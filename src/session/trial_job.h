@@ -11,9 +11,10 @@
 
 class TrialJob final : public script::ScriptJob {
 public:
-    // Dumps prgSize bytes of PRG, or with prgSize 0 chrSize bytes of CHR, into a buffer of its own.
-    // alive is called for every sign of progress, from the thread that runs the trial; the device
-    // link's cancel flag on that thread cancels it.
+    // Dumps prgSize bytes of PRG and chrSize of CHR, into a buffer of its own; search holds the
+    // question of the PRG when chrSize is 0, of the CHR otherwise (with prgSize 0 the PRG phase is
+    // left out). alive is called for every sign of progress, from the thread that runs the trial;
+    // the device link's cancel flag on that thread cancels it.
     TrialJob(const QString& scriptPath, int32_t prgSize, int32_t chrSize, uint32_t probeCrc, PrefixSearch search,
              bool lowWritesAllowed, std::function<void()> alive);
 
@@ -38,7 +39,7 @@ public:
     void scriptStoppedOnCancel() override {}
     script::WriteGuard* writeGuard() override { return &guard_; }
     void writesRefused(int32_t count) override { refused_ = count; }
-    bool readEnough(const uint8_t* bytes, int32_t count) override { return search_.enough(bytes, count); }
+    bool readEnough(const uint8_t* bytes, int32_t count) override;
 
 private:
     QString scriptPath_;
@@ -50,6 +51,6 @@ private:
     std::function<void()> alive_;
     std::vector<uint8_t> bytes_;
     int32_t position_ = 0;
-    int32_t chrOffset_ = 0;
+    int32_t chrOffset_;
     int32_t refused_ = 0;
 };

@@ -20,7 +20,7 @@ constexpr size_t KB = 1024;
 // The boards whose latch sees the written value ANDed with the ROM byte (their models do): their
 // scripts must write each value where the ROM holds it.
 const std::set<int> kBusConflictMappers = {2, 3, 7, 11, 30, 34, 66, 70, 71, 72, 77, 78,
-                                           89, 92, 93, 94, 96, 152, 180, 185, 188, 232};
+                                           89, 92, 93, 94, 96, 148, 152, 180, 185, 188, 232};
 
 // Boards whose script must leave the save RAM locked against writes after a save-RAM job.
 const std::set<int> kRamLockedAfterwards = {1, 4, 5, 118};

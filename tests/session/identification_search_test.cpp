@@ -91,8 +91,9 @@ struct Cartridge {
 };
 
 // For each board model with a script: the first and the largest title row of its mapper whose
-// sizes the board exists in (a few rows list sizes no such board has, which no script can dump);
-// the first on every wiring of the boards whose wirings a mapper number covers.
+// sizes the board exists in (a few rows list sizes no such board has, which no script can dump),
+// or catalogue entry where no title row has the board; the first on every wiring of the boards
+// whose wirings a mapper number covers.
 std::vector<Cartridge> cartridgesToFind()
 {
     std::vector<Cartridge> cartridges;
@@ -113,6 +114,14 @@ std::vector<Cartridge> cartridgesToFind()
         for (size_t i = 0; i < titleTableSize; ++i)
             if (fits(titleTable[i]))
                 list.push_back(&titleTable[i]);
+        // Boards of other regions' cartridges: the catalogue's entries, those a trial can read (an
+        // odd size such as Action 52's 1536 KB is matched by its CRCs alone).
+        const GameTables tables = knownTables();
+        for (size_t i = 0; list.empty() && i < tables.catalogueCount; ++i) {
+            const TitleEntry& entry = tables.catalogue[i];
+            if (fits(entry) && (entry.prgKb & (entry.prgKb - 1)) == 0)
+                list.push_back(&entry);
+        }
         if (list.empty())
             continue;
         done.insert(variant.mapper);
@@ -160,7 +169,7 @@ TEST_P(ModelledTitle, IsFoundWithNothingTypedIn)
         EXPECT_GT(writes.low, 0);
         EXPECT_EQ(writes.unlockPairs, 0);
     }
-    ASSERT_EQ(result.outcome, IdentifyOutcome::Known);
+    ASSERT_EQ(result.outcome, IdentifyOutcome::Known) << identificationLines(result).join('\n').toStdString();
     EXPECT_TRUE(result.searched);
     EXPECT_FALSE(result.search.chrUnchecked);
     EXPECT_EQ(result.info.prgCrc32, row->prgCrc32);
