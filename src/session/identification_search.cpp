@@ -235,8 +235,10 @@ const TitleEntry* Search::chrTrial(int32_t mapper, const std::vector<const Title
             return row;
     }
     // A board that switches its CHR by writes below $8000 cannot show it here. A whole PRG that one
-    // title alone has names the cartridge all the same; its CHR is left to the dump's verdict.
-    if (refused > 0 && rows.size() == 1 && dumpsWithPrg(rows.front()->prgCrc32) == 1) {
+    // known dump alone has (a Japanese release is both a title row and a catalogue entry) names the
+    // cartridge all the same; its CHR is left to the dump's verdict.
+    if (refused > 0 && sizes.size() == 1 && sizes.begin()->second.size() == 1
+        && dumpsWithPrg(rows.front()->prgCrc32) == 1) {
         report_.chrUnchecked = true;
         return rows.front();
     }
