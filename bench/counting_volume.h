@@ -7,6 +7,8 @@
 #include <memory>
 #include <string>
 
+#include "device/device_link.h"
+#include "devsim/virtual_reader.h"
 #include "platform/volumes.h"
 
 namespace benchsupport {
@@ -61,6 +63,26 @@ private:
     std::atomic<uint64_t> readBytes_{0};
     std::atomic<uint64_t> commands_{0};
     std::atomic<uint64_t> commandBytes_{0};
+};
+
+// A reader at drive F: counted, installed for as long as it lives, the device link's state cleared.
+struct CountedReaderAtF {
+    explicit CountedReaderAtF(std::shared_ptr<platform::VirtualVolume> reader)
+        : counted(std::make_shared<CountingVolume>(std::move(reader))), drives({drive(counted)})
+    {
+    }
+
+    static platform::Drive drive(std::shared_ptr<CountingVolume> volume)
+    {
+        device::resetLinkState();
+        platform::Drive at;
+        at.letter = 'F';
+        at.volume = std::move(volume);
+        return at;
+    }
+
+    std::shared_ptr<CountingVolume> counted;
+    devsim::InstalledDrives drives;
 };
 
 } // namespace benchsupport

@@ -50,15 +50,10 @@ devsim::Cartridge cartridgeOf(const TitleEntry& row)
 
 Identification identifyOn(const TitleEntry& row, const SearchOptions& options, Traffic* traffic)
 {
-    auto reader = std::make_shared<devsim::VirtualReader>(devsim::makeBoard(row.mapper, cartridgeOf(row)));
-    auto counted = std::make_shared<benchsupport::CountingVolume>(reader);
-    platform::Drive drive;
-    drive.letter = 'F';
-    drive.volume = counted;
-    device::resetLinkState();
-    devsim::InstalledDrives drives({drive});
+    benchsupport::CountedReaderAtF reader(
+        std::make_shared<devsim::VirtualReader>(devsim::makeBoard(row.mapper, cartridgeOf(row))));
     const Identification result = identifyCartridge(false, ReaderChoice::Afresh, &options);
-    *traffic = counted->traffic();
+    *traffic = reader.counted->traffic();
     return result;
 }
 

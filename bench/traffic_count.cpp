@@ -102,12 +102,8 @@ bool dump(const Row& row, const QString& scripts, const QTemporaryDir& dir, Traf
     if (!board)
         return false;
     auto reader = std::make_shared<devsim::VirtualReader>(std::move(board));
-    auto counted = std::make_shared<benchsupport::CountingVolume>(reader);
-    platform::Drive drive;
-    drive.letter = 'F';
-    drive.volume = counted;
-    device::resetLinkState();
-    devsim::InstalledDrives drives({drive});
+    benchsupport::CountedReaderAtF atF(reader);
+    const std::shared_ptr<benchsupport::CountingVolume>& counted = atF.counted;
 
     FamicomThread thread;
     JobSettings settings;

@@ -14,7 +14,6 @@
 #include "devsim/boards_konami.h"
 #include "devsim/boards_namco.h"
 #include "devsim/boards_nintendo.h"
-#include "devsim/boards_sachen.h"
 #include "devsim/boards_sunsoft.h"
 #include "devsim/boards_taito.h"
 #include "devsim/boards_tengen.h"
@@ -105,7 +104,7 @@ const std::map<int, Variants>& catalogue()
         {119, {{"TQROM", make<Mmc3Board>(Mmc3::Tqrom)}}},
         {140, {{"JF-11/14", make<JalecoJf11Board>()}}},
         {146, {{"Sachen 3015", make<Nina03Board>()}}},
-        {148, {{"SA-008-A", make<Sachen148Board>()}}},
+        {148, {{"SA-008-A", make<GxromBoard>(3, uint8_t{0x01}, uint8_t{0x07})}}},
         {152, {{"74x161-152", make<Bandai74161OneScreenBoard>()}}},
         {153, {{"LZ93D50+RAM", make<BandaiFcgBoard>(Bandai::Lz93d50WithRam)}}},
         {154, {{"Namco108-154", make<Namco108Board>(N108::ChrA16FromA12)}}},

@@ -127,10 +127,15 @@ protected:
     void latch(uint8_t value) override { mapPrg32(value); }
 };
 
-// GxROM (66): PRG 32 KB bank in bits 4-5, CHR 8 KB bank in bits 0-1.
+// GxROM (66): PRG 32 KB bank in bits 4-5, CHR 8 KB bank in bits 0-1. Other makers' discrete boards
+// wire the same latch otherwise: Sachen's SA-008-A (148) has the PRG bank in bit 3 and the CHR bank in
+// bits 0-2 (prgShift 3, prgMask 1, chrMask 7).
 class GxromBoard : public BankedBoard {
 public:
-    explicit GxromBoard(Cartridge c) : BankedBoard(std::move(c)) {}
+    explicit GxromBoard(Cartridge c, int prgShift = 4, uint8_t prgMask = 0x03, uint8_t chrMask = 0x03)
+        : BankedBoard(std::move(c)), prgShift_(prgShift), prgMask_(prgMask), chrMask_(chrMask)
+    {
+    }
 
 protected:
     void reset() override
@@ -142,10 +147,15 @@ protected:
     {
         if (address >= 0x8000) {
             value = withBusConflict(address, value);
-            mapPrg32((value >> 4) & 0x03);
-            mapChr8(value & 0x03);
+            mapPrg32((value >> prgShift_) & prgMask_);
+            mapChr8(value & chrMask_);
         }
     }
+
+private:
+    int prgShift_;
+    uint8_t prgMask_;
+    uint8_t chrMask_;
 };
 
 // MMC1 (1): a serial port of five writes. Wirings: with 512 KB PRG (SUROM, SXROM) bit 4 of the CHR
