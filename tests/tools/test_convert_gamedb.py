@@ -1,6 +1,7 @@
 """Tests of the date, join and board rules of tools/convert_gamedb.py. Argument: the tools folder."""
 
 import os
+import subprocess
 import sys
 import tempfile
 import unittest
@@ -132,6 +133,90 @@ class Audit(unittest.TestCase):
                 counts = A.audit([dict(entry, mapper=mapper)], [dict(title, mapper=mapper)], False)
                 for key, value in expected.items():
                     self.assertEqual(counts[key], value, key)
+
+
+FIXTURE_LIST = """<?xml version="1.0"?>
+<!-- license:CC0 -->
+<softwarelist name="nes" description="fixture">
+	<software name="tjpn">
+		<description>Test Quest (Jpn)</description>
+		<year>1986</year>
+		<publisher>Test Soft</publisher>
+		<info name="serial" value="TST-01"/>
+		<info name="release" value="19860221"/>
+		<info name="alt_title" value="テストクエスト"/>
+		<part name="cart" interface="nes_cart">
+			<feature name="slot" value="sxrom"/>
+			<feature name="pcb" value="HVC-SNROM-03"/>
+			<dataarea name="prg" size="131072">
+				<rom name="prg" size="131072" crc="11111111" sha1="0000000000000000000000000000000000000001" offset="00000"/>
+			</dataarea>
+			<dataarea name="vram" size="8192">
+			</dataarea>
+			<dataarea name="bwram" size="8192">
+			</dataarea>
+		</part>
+	</software>
+	<software name="tusa">
+		<description>Test Racer (USA)</description>
+		<year>1988</year>
+		<publisher>Test Games</publisher>
+		<part name="cart" interface="nes_cart">
+			<feature name="slot" value="nrom"/>
+			<feature name="pcb" value="NES-NROM-256-04"/>
+			<feature name="mirroring" value="vertical"/>
+			<dataarea name="prg" size="32768">
+				<rom name="prg" size="32768" crc="22222222" sha1="0000000000000000000000000000000000000002" offset="00000"/>
+			</dataarea>
+			<dataarea name="chr" size="8192">
+				<rom name="chr" size="8192" crc="33333333" sha1="0000000000000000000000000000000000000003" offset="00000"/>
+			</dataarea>
+		</part>
+	</software>
+</softwarelist>
+"""
+
+FIXTURE_SOFT_LIST = "id,release_date,title,publisher,bit_memory,price\n1,1986-02-21,テストクエスト,テストソフト,1M+64KRAM,5500\n"
+
+FIXTURE_NOINTRO = """game (
+	name "Test Racer (USA)"
+	region "USA"
+	rom ( name "Test Racer (USA).nes" size 40976 crc 44444444 md5 00 sha1 00 )
+	rom ( name "Test Racer (USA).unh" size 40960 crc 55555555 md5 00 sha1 00 )
+)
+"""
+
+
+class ConverterRuns(unittest.TestCase):
+    """The converter run twice, in processes that order sets and dicts of strings differently, writes
+    the same tables byte for byte."""
+
+    def test_two_runs_write_the_same_tables(self):
+        roms = os.path.join(TOOLS, os.pardir, ".cache", "roms")
+        if not os.path.isdir(roms):
+            self.skipTest("needs the homebrew images in .cache/roms (tools/setup.sh --tests)")
+        with tempfile.TemporaryDirectory() as work:
+            gamedb = os.path.join(work, "data", "gamedb")
+            os.makedirs(gamedb)
+            os.symlink(os.path.abspath(roms), os.path.join(work, "data", "roms"))
+            for name, text in (("mame_hash_nes.xml", FIXTURE_LIST), ("famicom_soft_list.csv", FIXTURE_SOFT_LIST),
+                               ("nointro_nes_libretro.dat", FIXTURE_NOINTRO)):
+                with open(os.path.join(gamedb, name), "w", encoding="utf-8") as f:
+                    f.write(text)
+            outputs = []
+            for seed in ("0", "1"):
+                out = os.path.join(work, "out" + seed)
+                subprocess.run([sys.executable, os.path.join(TOOLS, "convert_gamedb.py"), os.path.join(work, "data"),
+                                "--out", out], check=True, capture_output=True,
+                               env=dict(os.environ, PYTHONHASHSEED=seed))
+                tables = {}
+                for name in ("title_table.tsv", "rom_table.tsv", "catalogue.tsv"):
+                    with open(os.path.join(out, name), "rb") as f:
+                        tables[name] = f.read()
+                outputs.append(tables)
+            self.assertEqual(outputs[0], outputs[1])
+            rows = [l for l in outputs[0]["catalogue.tsv"].decode("utf-8").splitlines() if l and not l.startswith("#")]
+            self.assertEqual([r.split("\t")[0] for r in rows], ["Test Quest (Jpn)", "Test Racer (USA)"])
 
 
 if __name__ == "__main__":
