@@ -23,6 +23,7 @@
 #include "devsim/virtual_reader.h"
 #include "session/identification.h"
 #include "support/crc_forge.h"
+#include "support/title_cartridge.h"
 
 namespace {
 
@@ -36,22 +37,10 @@ struct Outcome {
     size_t trials = 0;
 };
 
-devsim::Cartridge cartridgeOf(const TitleEntry& row)
-{
-    devsim::Cartridge cart;
-    cart.prg = testsupport::bytesWithCrc32(static_cast<size_t>(row.prgKb) * 1024, row.prgCrc32, row.prgCrc32);
-    if (row.chrKb > 0)
-        cart.chr = testsupport::bytesWithCrc32(static_cast<size_t>(row.chrKb) * 1024, row.chrCrc32, row.chrCrc32 ^ 1);
-    const int32_t ram = saveRamSizeFromNote(row.notes);
-    cart.workRamSize = static_cast<size_t>(ram);
-    cart.battery = ram > 0;
-    return cart;
-}
-
 Identification identifyOn(const TitleEntry& row, const SearchOptions& options, Traffic* traffic)
 {
     benchsupport::CountedReaderAtF reader(
-        std::make_shared<devsim::VirtualReader>(devsim::makeBoard(row.mapper, cartridgeOf(row))));
+        std::make_shared<devsim::VirtualReader>(devsim::makeBoard(row.mapper, testsupport::cartridgeOfTitle(row))));
     const Identification result = identifyCartridge(false, ReaderChoice::Afresh, &options);
     *traffic = reader.counted->traffic();
     return result;

@@ -33,6 +33,12 @@ int32_t chrBytes(const TitleEntry& title)
     return title.chrKb * kKb;
 }
 
+// scripted as mappersWithScripts lists it.
+bool scriptFor(const std::vector<bool>& scripted, int32_t mapper)
+{
+    return mapper >= 0 && static_cast<size_t>(mapper) < scripted.size() && scripted[static_cast<size_t>(mapper)];
+}
+
 bool readFully(BusRead read, uint32_t address, std::vector<uint8_t>* bytes)
 {
     const auto size = static_cast<uint32_t>(bytes->size());
@@ -328,9 +334,7 @@ bool Search::found(const TitleEntry* row)
 void Search::runTrials(const std::map<int32_t, std::vector<const TitleEntry*>>& needChr)
 {
     const std::vector<bool> scripted = mappersWithScripts(options_.scriptsFolder);
-    auto hasScript = [&scripted](int32_t mapper) {
-        return mapper >= 0 && static_cast<size_t>(mapper) < scripted.size() && scripted[static_cast<size_t>(mapper)];
-    };
+    auto hasScript = [&scripted](int32_t mapper) { return scriptFor(scripted, mapper); };
     const std::vector<int32_t> candidates = trialCandidates(tables_, scripted);
     int planned = static_cast<int>(candidates.size());
     for (const auto& entry : needChr)
@@ -382,8 +386,7 @@ std::vector<int32_t> trialCandidates(const GameTables& tables, const std::vector
         std::map<int32_t, int> counts;
         for (size_t i = 0; i < count; ++i) {
             const int32_t mapper = rows[i].mapper;
-            if (mapper > 0 && mapper != kNoMapper && static_cast<size_t>(mapper) < scripted.size()
-                && scripted[static_cast<size_t>(mapper)]
+            if (mapper > 0 && mapper != kNoMapper && scriptFor(scripted, mapper)
                 && std::find(before.begin(), before.end(), mapper) == before.end())
                 ++counts[mapper];
         }

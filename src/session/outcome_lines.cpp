@@ -59,6 +59,16 @@ QStringList readerFailureLines(IdentifyOutcome outcome)
 
 namespace {
 
+// What came of teaching "Info" a cartridge, after a verified dump or a search that found it.
+QStringList learnLines(bool tried, LearnOutcome learned, const QString& error)
+{
+    if (tried && learned == LearnOutcome::Learned)
+        return {DumpCheckTexts::tr("Info will know this cartridge from now on.")};
+    if (tried && learned == LearnOutcome::Failed)
+        return {DumpCheckTexts::tr("Info could not learn this cartridge: %1").arg(error)};
+    return {};
+}
+
 QString mapperList(const std::vector<int32_t>& mappers)
 {
     QStringList numbers;
@@ -92,11 +102,7 @@ QStringList foundLines(const Identification& result)
     if (result.search.chrUnchecked)
         lines << MainTabTexts::tr("Its CHR was not checked: this board switches it by writes below $8000, which Info "
                                   "does not do unless it is allowed for this cartridge. The dump's verdict checks it.");
-    if (result.learnTried && result.learned == LearnOutcome::Learned)
-        lines << DumpCheckTexts::tr("Info will know this cartridge from now on.");
-    else if (result.learnTried && result.learned == LearnOutcome::Failed)
-        lines << DumpCheckTexts::tr("Info could not learn this cartridge: %1").arg(result.learnError);
-    return lines;
+    return lines << learnLines(result.learnTried, result.learned, result.learnError);
 }
 
 QStringList saveRamChangedLines(const SearchReport& search)
@@ -211,10 +217,7 @@ QStringList dumpVerdictLines(const JobEnd& end)
     switch (check.verdict) {
     case DumpVerdict::Verified:
         lines << DumpCheckTexts::tr("This dump matches the known good dump of %1.").arg(check.name);
-        if (end.learnTried && end.learned == LearnOutcome::Learned)
-            lines << DumpCheckTexts::tr("Info will know this cartridge from now on.");
-        else if (end.learnTried && end.learned == LearnOutcome::Failed)
-            lines << DumpCheckTexts::tr("Info could not learn this cartridge: %1").arg(end.learnError);
+        lines << learnLines(end.learnTried, end.learned, end.learnError);
         break;
     case DumpVerdict::PrgOnly:
         lines << DumpCheckTexts::tr("The PRG matches a known good dump of %1, but the CHR matches none: the contacts "

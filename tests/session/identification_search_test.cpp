@@ -23,24 +23,13 @@
 #include "session/outcome_lines.h"
 #include "session/prefix_search.h"
 #include "support/crc_forge.h"
+#include "support/title_cartridge.h"
 #include "support/reader_fixture.h"
 #include "support/temp_dir.h"
 
 namespace {
 
 constexpr int32_t KB = 1024;
-
-devsim::Cartridge cartridgeOf(const TitleEntry& row)
-{
-    devsim::Cartridge cart;
-    cart.prg = testsupport::bytesWithCrc32(static_cast<size_t>(row.prgKb * KB), row.prgCrc32, row.prgCrc32);
-    if (row.chrKb > 0)
-        cart.chr = testsupport::bytesWithCrc32(static_cast<size_t>(row.chrKb * KB), row.chrCrc32, row.chrCrc32 ^ 1);
-    const int32_t ram = saveRamSizeFromNote(row.notes);
-    cart.workRamSize = static_cast<size_t>(ram);
-    cart.battery = ram > 0;
-    return cart;
-}
 
 // What the reader was told to write, checked against the guard's rules.
 struct WriteLog {
@@ -150,7 +139,7 @@ class ModelledTitle : public IdentificationSearch, public ::testing::WithParamIn
 TEST_P(ModelledTitle, IsFoundWithNothingTypedIn)
 {
     const auto& [row, wiring] = GetParam();
-    reader->insert(devsim::makeBoard(row->mapper, cartridgeOf(*row), wiring));
+    reader->insert(devsim::makeBoard(row->mapper, testsupport::cartridgeOfTitle(*row), wiring));
     options.lowWritesAllowed = false;
     Identification result = identify();
     WriteLog writes = writesIn(reader->commandLog());
@@ -162,7 +151,7 @@ TEST_P(ModelledTitle, IsFoundWithNothingTypedIn)
     const bool held = std::find(heldBack.begin(), heldBack.end(), row->mapper) != heldBack.end();
     EXPECT_TRUE(!result.search.chrUnchecked || held);
     if (held && (result.outcome == IdentifyOutcome::Unknown || result.search.chrUnchecked)) {
-        reader->insert(devsim::makeBoard(row->mapper, cartridgeOf(*row), wiring));
+        reader->insert(devsim::makeBoard(row->mapper, testsupport::cartridgeOfTitle(*row), wiring));
         options.lowWritesAllowed = true;
         result = identify();
         writes = writesIn(reader->commandLog());
@@ -203,7 +192,7 @@ TEST_F(IdentificationSearch, ThePowerOnViewAloneFindsSmallBoardsAndReadOnlyStops
             return t.mapper == c.mapper && t.prgKb == c.prgKb && t.chrKb == c.chrKb;
         });
         ASSERT_NE(row, titleTable + titleTableSize);
-        reader->insert(devsim::makeBoard(c.mapper, cartridgeOf(*row)));
+        reader->insert(devsim::makeBoard(c.mapper, testsupport::cartridgeOfTitle(*row)));
         const Identification result = identify();
         EXPECT_EQ(result.outcome, c.found ? IdentifyOutcome::Known : IdentifyOutcome::Unknown) << c.mapper;
         EXPECT_EQ(result.search.byPowerOnView, c.found);
@@ -265,7 +254,7 @@ TEST_F(IdentificationSearch, AReleaseOnlyTheCatalogueHasIsFoundAndNamedByIt)
         });
         ASSERT_NE(row, catalogueTable + catalogueTableSize);
         ASSERT_TRUE(inCatalogue(known, row));
-        reader->insert(devsim::makeBoard(row->mapper, cartridgeOf(*row)));
+        reader->insert(devsim::makeBoard(row->mapper, testsupport::cartridgeOfTitle(*row)));
         const Identification result = identify();
         ASSERT_EQ(result.outcome, IdentifyOutcome::Known) << QString::fromUtf16(row->localTitle).toStdString();
         EXPECT_EQ(result.info.prgCrc32, row->prgCrc32);
