@@ -13,7 +13,6 @@ public:
     // sizes: bytes -> the CRC-32s of that many bytes that identify something.
     explicit PrefixSearch(std::map<int32_t, std::set<uint32_t>> sizes = {}, bool stopAtRepeat = true);
 
-    bool empty() const { return sizes_.empty(); }
     int32_t largest() const { return sizes_.empty() ? 0 : sizes_.rbegin()->first; }
 
     // Asked while the dump runs, with the count bytes read so far (count only grows): true once a
