@@ -12,7 +12,9 @@ set(CMAKE_FIND_ROOT_PATH /usr/${CARTOVEX_MINGW_PREFIX})
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
+# Both: the Qt for Windows lives outside the mingw root, and its package files find their parts
+# through paths of their own.
+set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE BOTH)
 
 # The programs carry their C and C++ run-times, so that they start without DLLs beside them.
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
