@@ -1,21 +1,24 @@
 #!/bin/sh
-# The Windows build: the rooms below the scripts (platform, device, cartdb, devsim) cross-built with
-# mingw-w64 into build-windows, their tests run under Wine in a throwaway Wine prefix, and a dump
-# by the Windows device link from the virtual reader mounted on a Wine floppy drive.
-# Installs mingw-w64, Wine and the googletest sources when missing; GoogleTest for Windows is built
-# once into .cache/googletest-mingw.
+# The Windows build: every room cross-built with mingw-w64 against Qt 5 and Squirrel 3.1 cross-built
+# from Debian's sources (tools/windows-deps.sh, cached outside the clone), the test suites run under
+# Wine in a throwaway Wine prefix, dumps of the virtual reader mounted on a Wine drive through
+# cartovex-cli.exe and through the window's job path, the window's pictures in the three languages,
+# and the installer installed, run and uninstalled.
+# Installs mingw-w64, Wine, NSIS and the googletest sources when missing; GoogleTest for Windows is
+# built once into .cache/googletest-mingw.
 set -eu
 cd "$(dirname "$0")/.."
 root=$(pwd)
 
 if [ "$(id -u)" -eq 0 ]; then SUDO=""; else SUDO="sudo"; fi
 say() { printf 'test-windows: %s\n' "$*"; }
+started=$(date +%s)
 
 # The Linux side: the virtual reader to mount and the homebrew image it serves.
 sh tools/setup.sh --tests
 
 want=""
-for pkg in g++-mingw-w64-x86-64-posix wine64 googletest; do
+for pkg in g++-mingw-w64-x86-64-posix wine64 googletest nsis xvfb xauth imagemagick; do
     dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed" || want="$want $pkg"
 done
 if [ -n "$want" ]; then
@@ -24,6 +27,10 @@ if [ -n "$want" ]; then
     # shellcheck disable=SC2086
     DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends $want
 fi
+
+deps_started=$(date +%s)
+eval "$(sh tools/windows-deps.sh | tail -n 2)"
+say "Qt and Squirrel for Windows ready in $(($(date +%s) - deps_started)) s"
 
 toolchain="$root/cmake/mingw-w64-x86_64.cmake"
 gtest="$root/.cache/googletest-mingw"
@@ -71,19 +78,31 @@ say "making a Wine prefix"
 "$wine" wineboot --init >/dev/null 2>&1
 
 say "cross-building into build-windows"
-cmake -S . -B build-windows -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCARTOVEX_WITH_QT=OFF \
+cmake -S . -B build-windows -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
+    -DCARTOVEX_QT_PREFIX="$qt_prefix" -DCARTOVEX_SQUIRREL_PREFIX="$squirrel_prefix" \
     -DCARTOVEX_BUILD_BENCHMARKS=OFF -DCMAKE_BUILD_TYPE=Release -DGTest_DIR="$gtest/lib/cmake/GTest" >/dev/null
+build_started=$(date +%s)
 cmake --build build-windows
+say "built in $(($(date +%s) - build_started)) s"
 
 failed=""
-run_tests() {
-    say "running $1 under Wine"
-    if ! "$wine" "build-windows/bin/$1.exe" --gtest_brief=1; then
-        failed="$failed $1"
+# One run of a suite program; the Qt ones on the offscreen platform.
+run_suite() {
+    suite_name=$1
+    shift
+    say "running $suite_name under Wine"
+    if ! QT_QPA_PLATFORM=offscreen "$wine" "build-windows/bin/$suite_name.exe" "$@"; then
+        failed="$failed $suite_name"
     fi
 }
-for suite in formats_tests platform_tests device_tests devsim_tests; do
-    run_tests "$suite"
+cd build-windows/bin
+suites=$(ls -- *_tests.exe app_*_test.exe 2>/dev/null | sed 's/\.exe$//' | grep -v '^windows_' || true)
+cd "$root"
+for suite in $suites; do
+    case "$suite" in
+        *_tests) run_suite "$suite" --gtest_brief=1 ;;
+        *) run_suite "$suite" ;;
+    esac
 done
 
 # The reader on drive R:, which Wine reports as removable when it is a "floppy".
@@ -106,10 +125,78 @@ ln -s "$mountpoint" "$WINEPREFIX/dosdevices/r:"
 # The drive types are read when Wine starts its services.
 "$wineserver" -w
 export CARTOVEX_READER_DRIVE=R CARTOVEX_READER_IMAGE="Z:$(echo "$image" | tr / '\\')"
-run_tests windows_reader_tests
+run_suite windows_reader_tests --gtest_brief=1
+run_suite windows_window_dump_test
+
+# The command line against the drive, as a user runs it, with the image's sizes (a homebrew
+# cartridge is in no database).
+header_byte() { od -An -tu1 -j "$1" -N 1 "$image" | tr -d ' '; }
+mirroring=HORIZONTAL
+[ $(($(header_byte 6) & 1)) -eq 1 ] && mirroring=VERTICAL
+sizes="--mapper 0 --prg $(($(header_byte 4) * 16)) --chr $(($(header_byte 5) * 8)) --mirroring $mirroring"
+say "dumping drive R: with cartovex-cli.exe ($sizes)"
+dump="$work/cli-dump.nes"
+# shellcheck disable=SC2086
+if "$wine" build-windows/bin/cartovex-cli.exe dump "Z:$(echo "$dump" | tr / '\\')" $sizes >"$work/cli.log" 2>&1 \
+    && cmp "$dump" "$image"; then
+    say "the dump is the image"
+else
+    cat "$work/cli.log"
+    failed="$failed cartovex-cli"
+fi
+
+# The window in the three languages, on Wine's own windows platform under Xvfb.
+shots="build-windows/screenshots"
+rm -rf "$shots"
+mkdir -p "$shots"
+say "taking the window's pictures into $shots"
+if ! QT_QPA_PLATFORM=windows xvfb-run -a -s "-screen 0 1280x1024x24" \
+    "$wine" build-windows/bin/app_screenshots.exe "Z:$(echo "$root/$shots" | tr / '\\')" >"$work/shots.log" 2>&1; then
+    cat "$work/shots.log"
+    failed="$failed app_screenshots"
+fi
+
+# The installer: installed silently, its command line run, uninstalled.
+say "making the installer"
+(cd build-windows && cpack -G NSIS >"$work/cpack.log" 2>&1) || { cat "$work/cpack.log"; exit 1; }
+setup=$(ls build-windows/cartovex-*-setup.exe)
+say "installing $setup under Wine"
+install_dir='C:\Cartovex'
+installed="$WINEPREFIX/drive_c/Cartovex"
+"$wine" "$setup" /S "/D=$install_dir"
+"$wineserver" -w
+if [ ! -f "$installed/cartovex-cli.exe" ] || [ ! -f "$installed/mapper/0.nut" ] \
+    || [ ! -f "$installed/platforms/qwindows.dll" ] || [ ! -f "$installed/vk3_jpn.qm" ]; then
+    find "$installed" -maxdepth 2 | head -n 40
+    failed="$failed installer"
+else
+    installed_dump="$work/installed-dump.nes"
+    # shellcheck disable=SC2086
+    if "$wine" "$installed/cartovex-cli.exe" --version && "$wine" "$installed/cartovex-cli.exe" dump \
+        "Z:$(echo "$installed_dump" | tr / '\\')" $sizes >"$work/installed.log" 2>&1 && cmp "$installed_dump" "$image"; then
+        say "the installed command line dumps the image"
+    else
+        cat "$work/installed.log"
+        failed="$failed installed-cli"
+    fi
+    "$wine" "$installed/Uninstall.exe" /S
+    "$wineserver" -w
+    # The uninstaller copies itself away and removes the folder from there.
+    tries=0
+    while [ -e "$installed/cartovex-cli.exe" ] && [ $tries -lt 50 ]; do
+        tries=$((tries + 1))
+        sleep 0.2
+    done
+    if [ -e "$installed" ] && [ -n "$(find "$installed" -type f 2>/dev/null | head -n 1)" ]; then
+        find "$installed" | head -n 20
+        failed="$failed uninstaller"
+    else
+        say "uninstalled: nothing left in $install_dir"
+    fi
+fi
 
 if [ -n "$failed" ]; then
     say "FAILED:$failed"
     exit 1
 fi
-say "all Windows tests passed"
+say "all Windows tests passed in $(($(date +%s) - started)) s"

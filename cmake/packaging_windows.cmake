@@ -1,0 +1,26 @@
+# The Windows installer, made by `cpack -G NSIS` (Debian's nsis) in the Windows build:
+# cartovex-<version>-setup.exe with the programs, the Qt and run-time DLLs and plugins, the mapper
+# scripts and translations in one folder, a Start-menu entry and an uninstaller.
+set(CPACK_PACKAGE_NAME Cartovex)
+set(CPACK_PACKAGE_VENDOR "the Cartovex developers")
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Famicom/NES cartridge reader/writer program")
+set(CPACK_PACKAGE_FILE_NAME cartovex-${PROJECT_VERSION}-setup)
+set(CPACK_PACKAGE_INSTALL_DIRECTORY Cartovex)
+set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY Cartovex)
+set(CPACK_PACKAGE_EXECUTABLES cartovex Cartovex)
+set(CPACK_NSIS_DISPLAY_NAME "Cartovex ${PROJECT_VERSION}")
+set(CPACK_NSIS_PACKAGE_NAME Cartovex)
+set(CPACK_NSIS_INSTALLED_ICON_NAME cartovex.exe)
+set(CPACK_NSIS_MUI_ICON ${CARTOVEX_ICO})
+set(CPACK_NSIS_MUI_UNIICON ${CARTOVEX_ICO})
+set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
+# No PATH change: the command line is run from its folder or by its full name.
+set(CPACK_NSIS_MODIFY_PATH OFF)
+set(CPACK_NSIS_COMPRESSOR lzma)
+if(NOT CARTOVEX_WEB_SITE STREQUAL "")
+    set(CPACK_NSIS_URL_INFO_ABOUT "${CARTOVEX_WEB_SITE}")
+endif()
+set(CPACK_STRIP_FILES ON)
+set(CPACK_GENERATOR NSIS)
+include(CPack)
