@@ -1,9 +1,9 @@
 // The largest dump the settings allow (2048 KB PRG + 1024 KB CHR) as a whole job through a mapper
-// script, against a plain loop that moves the same bytes in the same 8 KB reads into a file. Each
-// runs on the virtual reader mounted through FUSE by a process of its own (/mounted:1), as the
-// program reaches every reader, and served in this process (/mounted:0), where every device access
-// of the job's script process is a round trip to this one. A run that does not give the board's
-// bytes back fails.
+// script, against a plain loop that moves the same bytes in the same 8 KB reads into a file, synced
+// as the job syncs its own. Each runs on the virtual reader mounted through FUSE by a process of
+// its own (/mounted:1), as the program reaches every reader, and served in this process
+// (/mounted:0), where every device access of the job's script process is a round trip to this one.
+// A run that does not give the board's bytes back fails.
 //
 // Counters: cpu_ms, the processor time of a dump over every thread of this process and the
 // script's child processes; peak_MB and child_peak_MB, the largest resident size of this process
@@ -294,7 +294,7 @@ void PlainReadLoop(benchmark::State& state)
     const Measures measures;
     for (auto _ : state) {
         if (!benchsupport::plainDump(path.constData(), image)) {
-            state.SkipWithError("a read of the plain loop failed");
+            state.SkipWithError("a read or the file of the plain loop failed");
             return;
         }
     }

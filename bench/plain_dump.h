@@ -1,9 +1,12 @@
 // The yardstick for a dump job: the same bytes in the same 8 KB reads straight from the device
-// link into a file, with no job, script or worker around them.
+// link into a file, synced, with no job, script or worker around them.
 #pragma once
 
 #include <cstdint>
 #include <vector>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #include "bench_board.h"
 #include "device/bus_operations.h"
@@ -34,7 +37,15 @@ inline bool plainDump(const char* path, std::vector<uint8_t>& image)
         if (!bus.cpuWrite(&address, &bank, 1) || bus.ppuRead(0, at, kStep) != kStep)
             return false;
     }
-    return writeFile(path, image.data(), static_cast<int>(image.size())) == static_cast<int>(image.size());
+    if (writeFile(path, image.data(), static_cast<int>(image.size())) != static_cast<int>(image.size()))
+        return false;
+    // A dump is on the disk before it is called done: the job syncs its result file, and so does
+    // the yardstick, or the comparison would charge the job for its safety.
+    const int file = open(path, O_RDONLY | O_CLOEXEC);
+    const bool synced = file >= 0 && fsync(file) == 0;
+    if (file >= 0)
+        close(file);
+    return synced;
 }
 
 } // namespace benchsupport

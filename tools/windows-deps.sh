@@ -118,10 +118,10 @@ if [ ! -f "$qt_prefix/.complete" ]; then
     rm -rf "$qt_prefix" "$build"
     mkdir -p "$build"
     # Debian's source has no wintab.h (tablet events) and no SQLite; nothing here needs OpenGL,
-    # D-Bus, ICU or SSL. The C and C++ run-times go inside the DLLs.
+    # D-Bus, ICU or SSL.
     (cd "$build" && "$src/configure" -opensource -confirm-license -release -prefix "$qt_prefix" \
         -xplatform win32-g++ -device-option CROSS_COMPILE="$tools/x86_64-w64-mingw32-" \
-        -static-runtime -no-opengl -no-dbus -no-icu -no-openssl -no-feature-tabletevent \
+        -no-opengl -no-dbus -no-icu -no-openssl -no-feature-tabletevent \
         -no-sql-sqlite -no-sql-odbc -no-sql-psql -no-sql-mysql \
         -qt-zlib -qt-libpng -qt-libjpeg -qt-freetype -qt-pcre -qt-harfbuzz \
         -nomake examples -nomake tests -silent >"$build/configure.log" 2>&1) ||
