@@ -129,14 +129,17 @@ if [ ! -f "$qt_prefix/.complete" ]; then
     # Only the modules and plugins the programs load: core, gui, widgets, testlib and the three
     # platform plugins, with the Windows style.
     (cd "$build" && make -j"$jobs" sub-src-qmake_all >/dev/null)
-    (cd "$build/src" && make -j"$jobs" sub-corelib sub-gui sub-widgets sub-testlib sub-platformsupport >/dev/null)
+    (cd "$build/src" && make -j"$jobs" sub-corelib sub-gui sub-widgets sub-testlib sub-platformsupport sub-winmain >/dev/null)
     for plugin in platforms/windows platforms/minimal platforms/offscreen styles/windowsvista imageformats/ico; do
         (cd "$build/src/plugins/$plugin" && make -j"$jobs" >/dev/null && make install >/dev/null)
     done
-    for dir in src/corelib src/gui src/widgets src/testlib src/platformsupport src/tools src/3rdparty qmake; do
-        [ -d "$build/$dir" ] && (cd "$build/$dir" && make install >/dev/null)
+    # The modules, the build machine's moc, rcc and uic that the build runs, the mkspecs and qmake.
+    for dir in src/corelib src/gui src/widgets src/testlib src/platformsupport src/winmain src/tools/moc src/tools/rcc \
+        src/tools/uic; do
+        (cd "$build/$dir" && make install >/dev/null)
     done
-    (cd "$build" && make install_mkspecs install_qmake >/dev/null 2>&1) || true
+    (cd "$build" && make install_mkspecs >/dev/null)
+    cp "$build/bin/qmake" "$qt_prefix/bin/"
     finished=$(date +%s)
     echo "$((finished - started))" >"$qt_prefix/build-seconds"
     say "Qt $qt_version built in $((finished - started)) s"
