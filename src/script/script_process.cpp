@@ -30,7 +30,19 @@ void copyHeldPages(uint8_t* to, const uint8_t* from, size_t length, size_t page)
     }
 }
 
+QString translationFile;
+
 } // namespace
+
+void setScriptTranslation(const QString& file)
+{
+    translationFile = file;
+}
+
+QString scriptTranslation()
+{
+    return translationFile;
+}
 
 bool runIsolated(ScriptJob* job, ScriptPhase phase)
 {

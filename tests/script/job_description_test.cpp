@@ -6,6 +6,7 @@
 #include "device/link_state.h"
 #include "fake_job.h"
 #include "script/isolation/job_description.h"
+#include "script/script_process.h"
 #include "script/write_guard.h"
 
 using namespace script;
@@ -27,7 +28,7 @@ bool same(const JobDescription& a, const JobDescription& b)
            && a.chrSize == b.chrSize && a.probeCrc == b.probeCrc && a.length == b.length && a.position == b.position
            && a.chrOffset == b.chrOffset && a.dumpsPrg == b.dumpsPrg && a.guarded == b.guarded
            && a.lowWritesAllowed == b.lowWritesAllowed && a.asksReadEnough == b.asksReadEnough
-           && a.linkState == b.linkState;
+           && a.linkState == b.linkState && a.translation == b.translation;
 }
 
 // A plain job and a trial's (guard allowing low writes, a question, no PRG phase) come back whole,
@@ -46,6 +47,7 @@ TEST(JobDescription, ComesBackAsItWasDescribed)
     GuardedJob trial;
     trial.chr = 0x2000;
     trial.bytes.assign(0x2000, 0);
+    setScriptTranslation(QString::fromUtf8("C:/Programme/vk3_jpn.qm"));
     for (ScriptJob* job : {static_cast<ScriptJob*>(&plain), static_cast<ScriptJob*>(&trial)}) {
         const JobDescription described = describeJob(*job);
         EXPECT_EQ(described.scriptPath, job->scriptPath().toUtf8().toStdString());
@@ -55,6 +57,8 @@ TEST(JobDescription, ComesBackAsItWasDescribed)
         ASSERT_TRUE(decodeJobDescription(bytes.data(), bytes.size(), &back));
         EXPECT_TRUE(same(back, described));
     }
+    EXPECT_EQ(describeJob(plain).translation, "C:/Programme/vk3_jpn.qm");
+    setScriptTranslation(QString());
     const JobDescription trialDescribed = describeJob(trial);
     EXPECT_TRUE(trialDescribed.guarded && trialDescribed.lowWritesAllowed && trialDescribed.asksReadEnough);
     EXPECT_FALSE(trialDescribed.dumpsPrg);

@@ -5,6 +5,8 @@
 #include <optional>
 #include <vector>
 
+#include <QCoreApplication>
+#include <QTranslator>
 #include <windows.h>
 
 #include "device/link_state.h"
@@ -146,6 +148,13 @@ int runHostedChild(int argc, char** argv, ScriptPhase phase)
     const size_t needed = bufferOffset() + static_cast<size_t>(description.length);
     if (!view || VirtualQuery(view, &region, sizeof region) == 0 || region.RegionSize < needed)
         return 1;
+    // The job's lines in the program's language.
+    QCoreApplication application(argc, argv);
+    QTranslator translator;
+    if (!description.translation.empty()
+        && translator.load(QString::fromUtf8(description.translation.c_str(),
+                                             static_cast<int>(description.translation.size()))))
+        QCoreApplication::installTranslator(&translator);
     auto* shared = reinterpret_cast<SharedState*>(view);
     uint8_t* buffer = description.length > 0 ? view + bufferOffset() : nullptr;
     device::importLinkState(link, forwardingVolume());

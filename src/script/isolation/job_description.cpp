@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "device/link_state.h"
+#include "script/script_process.h"
 #include "script/isolation/wire.h"
 #include "script/write_guard.h"
 
@@ -26,6 +27,7 @@ JobDescription describeJob(ScriptJob& job)
     }
     description.asksReadEnough = job.asksReadEnough();
     description.linkState = device::encodeLinkState(device::exportLinkState());
+    description.translation = scriptTranslation().toUtf8().toStdString();
     return description;
 }
 
@@ -44,7 +46,8 @@ std::vector<uint8_t> encodeJobDescription(const JobDescription& description)
         .put(static_cast<uint8_t>(description.guarded))
         .put(static_cast<uint8_t>(description.lowWritesAllowed))
         .put(static_cast<uint8_t>(description.asksReadEnough))
-        .putText(description.linkState);
+        .putText(description.linkState)
+        .putText(description.translation);
     return out.bytes();
 }
 
@@ -65,6 +68,7 @@ bool decodeJobDescription(const uint8_t* bytes, size_t size, JobDescription* des
     got.lowWritesAllowed = in.get<uint8_t>() != 0;
     got.asksReadEnough = in.get<uint8_t>() != 0;
     got.linkState = in.getText();
+    got.translation = in.getText();
     if (!in.complete() || in.restSize() != 0 || operation > static_cast<uint8_t>(Operation::WriteRam)
         || got.length < 0)
         return false;

@@ -25,6 +25,7 @@ struct JobDescription {
     bool lowWritesAllowed = false;
     bool asksReadEnough = false;
     std::string linkState;  // device::encodeLinkState
+    std::string translation;  // the program's translation file (UTF-8), or empty
 };
 
 // The job and this process's device link now.
