@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <string>
@@ -77,6 +78,28 @@ TEST_F(ScriptChild, ACancelTakesEffectWithinASecond)
     const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(ended - cancelledAt).count();
     std::printf("cancel took effect after %lld ms\n", static_cast<long long>(ms));
     EXPECT_LT(ms, 3000);
+}
+
+// A program that ends on a signal or a console's close ends its running script at once, long
+// before the silence limit; the job hears of a fault. Asked again and again, since the child may
+// not be running yet at first: with none, it does nothing.
+TEST_F(ScriptChild, EndingTheChildNowStopsTheRunningScript)
+{
+    std::atomic<bool> returned{false};
+    std::thread ender([&] {
+        while (!returned) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+            endScriptChildNow();
+        }
+    });
+    const auto started = std::chrono::steady_clock::now();
+    const bool ok = run(inDump("while (true) {}"));
+    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started);
+    returned = true;
+    ender.join();
+    EXPECT_FALSE(ok);
+    EXPECT_TRUE(job.lines.contains("The script engine stopped on a fault in the script.")) << log();
+    EXPECT_LT(ms.count(), kDefaultSilenceLimitMs / 2);
 }
 
 // What the shipped scripts do: read their family files beside them.
