@@ -13,6 +13,7 @@
 #include <windows.h>
 
 #include "script/engine_limits.h"
+#include "script/job_words.h"
 #include "script/isolation/child_start.h"
 #include "script/isolation/job_description.h"
 #include "script/isolation/supervisor.h"
@@ -340,6 +341,11 @@ size_t pageSize()
 std::unique_ptr<ChildProcess> startChild(ScriptJob* job, ScriptPhase, SharedMemory& memory, size_t length)
 {
     const std::wstring program = hostProgram();
+    if (!program.empty() && GetFileAttributesW(program.c_str()) == INVALID_FILE_ATTRIBUTES) {
+        job->log(JobWords::tr("The script host %1 is missing beside the program; install the program again.")
+                     .arg(QString::fromWCharArray(kHostProgram)));
+        return nullptr;
+    }
     HANDLE client = nullptr;
     const HANDLE server = program.empty() ? nullptr : makePipe(&client);
     if (!server)
