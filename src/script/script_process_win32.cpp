@@ -22,7 +22,9 @@ namespace script {
 
 namespace {
 
-// The child now running, for a program that ends on a console's close or break (nullptr: none).
+// The child now running, for a program that ends on a console's close or break (nullptr: none):
+// a handle of its own, closed by whoever takes it out, so that the console's thread never uses
+// one the job's thread has closed.
 std::atomic<HANDLE> runningChild{nullptr};
 
 // Children stopped while a read of the reader held them, not yet gone, with their job objects:
@@ -52,7 +54,10 @@ public:
           writeEvent_(CreateEventW(nullptr, TRUE, FALSE, nullptr)),
           readBuffer_(kPipeBufferBytes)
     {
-        runningChild.store(process);
+        HANDLE own = nullptr;
+        if (DuplicateHandle(GetCurrentProcess(), process, GetCurrentProcess(), &own, 0, FALSE, DUPLICATE_SAME_ACCESS))
+            runningChild.store(own);
+        running_ = own;
     }
     ~HostedChild() override
     {
@@ -127,9 +132,10 @@ public:
     void stop() override { TerminateProcess(process_, kStoppedStatus); }
     void release() override
     {
-        HANDLE expected = process_;
-        if (expected)
-            runningChild.compare_exchange_strong(expected, nullptr);
+        HANDLE expected = running_;
+        if (expected && runningChild.compare_exchange_strong(expected, nullptr))
+            CloseHandle(running_);
+        running_ = nullptr;
     }
     bool goneWithin(int milliseconds) override
     {
@@ -182,6 +188,7 @@ private:
 
     HANDLE pipe_;
     HANDLE process_;
+    HANDLE running_ = nullptr;  // this child's handle in runningChild, until taken out
     HANDLE job_;
     HANDLE readEvent_;
     HANDLE writeEvent_;
@@ -285,6 +292,7 @@ void endScriptChildNow()
         return;
     TerminateProcess(child, kStoppedStatus);
     WaitForSingleObject(child, kEndWaitMs);
+    CloseHandle(child);
 }
 
 namespace isolation {
