@@ -69,6 +69,11 @@ const BusOperations& busOperations()
     return installedOperations;
 }
 
+bool busOperationsInstalled()
+{
+    return installedOperations.cpuRead != nullptr;
+}
+
 void installBusOperations()
 {
     installedOperations.cpuRead = readDataWindow;

@@ -20,6 +20,8 @@ struct BusOperations {
 };
 
 const BusOperations& busOperations();
+// Whether installBusOperations() has filled the table.
+bool busOperationsInstalled();
 // Fills every slot; initDevice() (device_link.h) calls it before sending the initialisation command.
 void installBusOperations();
 

@@ -1,15 +1,29 @@
 #include "device/payload_cipher.h"
 
+#include <cstring>
+
 #include "device/blowfish.h"
 #include "device/command_sector.h"
 
 namespace {
 Blowfish payloadCipher;
+// Kept as given, for a process that carries the link over to another one.
+uint8_t keyBytes[8] = {};
+bool keyed = false;
 } // namespace
 
 void setPayloadKey(const uint8_t key[8])
 {
     payloadCipher.setKey(key, 8);
+    std::memcpy(keyBytes, key, sizeof keyBytes);
+    keyed = true;
+}
+
+bool payloadKey(uint8_t key[8])
+{
+    if (keyed)
+        std::memcpy(key, keyBytes, sizeof keyBytes);
+    return keyed;
 }
 
 void encipherBlocks(uint8_t* bytes, uint32_t length)
@@ -26,4 +40,6 @@ void encipherBlocks(uint8_t* bytes, uint32_t length)
 void clearPayloadKey()
 {
     payloadCipher = Blowfish();
+    std::memset(keyBytes, 0, sizeof keyBytes);
+    keyed = false;
 }

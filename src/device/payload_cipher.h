@@ -5,6 +5,8 @@
 #include <cstdint>
 
 void setPayloadKey(const uint8_t key[8]);
+// The key last set; false while none is.
+bool payloadKey(uint8_t key[8]);
 void encipherBlocks(uint8_t* bytes, uint32_t length);
 
 // Back to the unkeyed, all-zero context; only device::resetLinkState() calls it.

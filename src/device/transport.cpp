@@ -122,6 +122,19 @@ bool volumeKnown()
     return currentVolumeKnown;
 }
 
+platform::VolumeId currentVolumeId()
+{
+    return currentVolume;
+}
+
+void adoptProbe(char letter, const uint8_t identity[kIdentitySize], const platform::VolumeId& volume, bool known)
+{
+    currentDriveLetter = letter;
+    std::memcpy(currentIdentityBlock, identity, sizeof currentIdentityBlock);
+    currentVolume = volume;
+    currentVolumeKnown = known;
+}
+
 LinkFault linkFault()
 {
     return fault;

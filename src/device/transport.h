@@ -10,6 +10,7 @@
 #include <string>
 
 #include "platform/files.h"
+#include "platform/volumes.h"
 
 namespace device {
 constexpr const char* kCommandFile = "CMD.CMD";
@@ -31,6 +32,10 @@ const uint8_t* identityBlock();
 // forgetVolume() lets the next findDevice search the drives afresh.
 void forgetVolume();
 bool volumeKnown();
+// The volume a probe last looked at: the reader's once volumeKnown().
+platform::VolumeId currentVolumeId();
+// Takes on what a probe in another process learned: the letter, the identity block and the volume.
+void adoptProbe(char letter, const uint8_t identity[kIdentitySize], const platform::VolumeId& volume, bool known);
 
 // Why device accesses were refused since clearLinkFault(). The fault, the cancel flag, the access
 // counter and the access mark below belong to the thread that sets them: a thread left stuck in a

@@ -135,10 +135,7 @@ bool flashRom(HSQUIRRELVM engine, ScriptJob* job)
 
 } // namespace
 
-namespace {
-
-// The phase as it runs in its own process.
-bool scriptPhase(ScriptJob* job)
+bool runScriptPhase(ScriptJob* job)
 {
     HSQUIRRELVM engine = openScriptVm(job);
     if (!engine) {
@@ -151,6 +148,8 @@ bool scriptPhase(ScriptJob* job)
     closeScriptVm(engine);
     return ok;
 }
+
+namespace {
 
 // A nest too deep for the engine's compiler is refused before any engine sees it. A file that
 // cannot be read is left to the engine, which reports it as it always does.
@@ -169,7 +168,7 @@ bool nestingFits(ScriptJob* job)
 
 bool runJobScript(ScriptJob* job)
 {
-    return nestingFits(job) && runIsolated(job, scriptPhase);
+    return nestingFits(job) && runIsolated(job, runScriptPhase);
 }
 
 bool runOperationSequence(HSQUIRRELVM engine, ScriptJob* job)

@@ -13,6 +13,9 @@ namespace script {
 // and closes the engine again on every path. A script that crashes the engine, runs away or is
 // cancelled fails the job with a line saying so.
 bool runJobScript(ScriptJob* job);
+// What runs in that process: opens the engine, runs the sequence, closes it. The script host
+// program's phase.
+bool runScriptPhase(ScriptJob* job);
 // The body of the phase, between registering the natives and closing the engine.
 bool runOperationSequence(HSQUIRRELVM engine, ScriptJob* job);
 

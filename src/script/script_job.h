@@ -52,6 +52,9 @@ public:
     // the buffer: true stops the script there, as an error, because what it read already answers
     // the job's question.
     virtual bool readEnough(const uint8_t* /*bytes*/, int32_t /*count*/) { return false; }
+    // Whether readEnough asks anything: a script process that is not a copy of the program's
+    // asks the program only then.
+    virtual bool asksReadEnough() const { return false; }
 };
 
 // A job's script phase: what runs in the child (script_process.h).

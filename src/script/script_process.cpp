@@ -1,17 +1,12 @@
 #include "script/script_process.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <cstring>
+#include <memory>
 #include <new>
 
-#include <sys/mman.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
-#include "device/child_access.h"
 #include "device/device_link.h"
-#include "script/isolation/child_side.h"
+#include "script/isolation/child_start.h"
 #include "script/isolation/supervisor.h"
 #include "script/isolation/wire.h"
 #include "script/job_words.h"
@@ -35,56 +30,47 @@ void copyHeldPages(uint8_t* to, const uint8_t* from, size_t length, size_t page)
     }
 }
 
+QString translationFile;
+
 } // namespace
+
+void setScriptTranslation(const QString& file)
+{
+    translationFile = file;
+}
+
+QString scriptTranslation()
+{
+    return translationFile;
+}
 
 bool runIsolated(ScriptJob* job, ScriptPhase phase)
 {
     isolation::reapLeftBehind();
     const size_t length = job->length() > 0 ? static_cast<size_t>(job->length()) : 0;
-    // The buffer starts on a page of its own: madvise takes page-aligned addresses only.
-    const long pageSize = sysconf(_SC_PAGESIZE);
-    const size_t page = pageSize > 0 ? static_cast<size_t>(pageSize) : 4096;
-    const size_t bufferAt = (sizeof(isolation::SharedState) + page - 1) / page * page;
-    const size_t mapped = bufferAt + length;
-    void* memory = mmap(nullptr, mapped, PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
-    if (memory == MAP_FAILED) {
+    // The buffer starts on a page of its own: the child maps it whole, page-aligned.
+    const size_t bufferAt = isolation::bufferOffset();
+    isolation::SharedMemory memory(bufferAt + length);
+    if (!memory.data()) {
         job->log(JobWords::tr("dump core script error\n"));
         return false;
     }
-    auto* shared = new (memory) isolation::SharedState;
-    uint8_t* buffer = static_cast<uint8_t*>(memory) + bufferAt;
+    auto* shared = new (memory.data()) isolation::SharedState;
+    uint8_t* buffer = memory.data() + bufferAt;
     shared->position = job->position();
     shared->chrOffset = job->chrOffset();
     shared->jobCancel = job->cancelRequested() ? 1 : 0;
     shared->linkCancel = device::cancelRaised() ? 1 : 0;
     if (length)
-        copyHeldPages(buffer, job->buffer(), length, page);
+        copyHeldPages(buffer, job->buffer(), length, isolation::pageSize());
 
-    int sockets[2];
-    if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, sockets) != 0) {
-        munmap(memory, mapped);
-        job->log(JobWords::tr("dump core script error\n"));
-        return false;
-    }
-    // The child starts with empty stdio buffers, so that nothing the program wrote appears twice.
-    std::fflush(nullptr);
-    const pid_t program = getpid();
-    const pid_t child = fork();
-    if (child == 0) {
-        // The child's reads land in the shared buffer: map it whole now rather than page by page.
-        if (length)
-            madvise(buffer, length, MADV_POPULATE_WRITE);
-        close(sockets[0]);
-        // The reader's hold is the program's: it must end with the program, not with this child.
-        device::closeInheritedReaderLock();
-        isolation::runChild(job, phase, sockets[1], shared, length ? buffer : nullptr, program);
-    }
-    close(sockets[1]);
+    std::unique_ptr<isolation::ChildProcess> child = isolation::startChild(job, phase, memory, length);
+    const bool started = child != nullptr;
     isolation::Ending ending = isolation::Ending::Fault;
     bool result = false;
-    if (child > 0)
-        ending = isolation::superviseChild(job, sockets[0], shared, child, &result);
-    close(sockets[0]);
+    if (child)
+        ending = isolation::superviseChild(job, *child, shared, length ? buffer : nullptr, length, &result);
+    child.reset();
 
     job->position() = shared->position;
     job->chrOffset() = shared->chrOffset;
@@ -97,9 +83,8 @@ bool runIsolated(ScriptJob* job, ScriptPhase phase)
     if (childFault != device::LinkFault::None && device::linkFault() == device::LinkFault::None)
         device::recordLinkFault(childFault);
     shared->~SharedState();
-    munmap(memory, mapped);
 
-    if (child < 0) {
+    if (!started) {
         job->log(JobWords::tr("dump core script error\n"));
         return false;
     }

@@ -16,4 +16,9 @@ namespace script {
 // job's log gets a line saying why, and the result is false.
 bool runIsolated(ScriptJob* job, ScriptPhase phase);
 
+// The program's translation file, which a script process that is no copy of the program (the
+// Windows one) loads, so that its lines read as the program's do. Empty: none.
+void setScriptTranslation(const QString& file);
+QString scriptTranslation();
+
 } // namespace script

@@ -18,6 +18,7 @@ public:
     uint32_t keepSafe(int32_t* addresses, int32_t* values, uint32_t count);
     // Writes dropped so far.
     int32_t refused() const { return refused_; }
+    bool lowWritesAllowed() const { return lowAllowed_; }
 
 private:
     bool safe(int32_t address, int32_t value);

@@ -5,6 +5,8 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 
+#include "script/script_process.h"
+
 QString translationFile(const QString& folder, QLocale::Language language)
 {
     switch (language) {
@@ -41,5 +43,7 @@ bool installTranslation(QCoreApplication& app, const QString& folder, const QLoc
     auto* translator = new QTranslator(&app);
     translator->load(path);
     app.installTranslator(translator);
+    // A script process that is no copy of the program loads it for itself.
+    script::setScriptTranslation(path);
     return true;
 }

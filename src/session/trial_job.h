@@ -40,6 +40,7 @@ public:
     script::WriteGuard* writeGuard() override { return &guard_; }
     void writesRefused(int32_t count) override { refused_ = count; }
     bool readEnough(const uint8_t* bytes, int32_t count) override;
+    bool asksReadEnough() const override { return true; }
 
 private:
     QString scriptPath_;

@@ -26,6 +26,9 @@ public:
     int32_t cursor = 0;
     int32_t chrCursor = 0;
     QStringList lines;
+    // The report of a script process the system cannot confine (no Landlock, or Windows), which
+    // the tests' logs leave out: they are the same wherever they run.
+    QStringList confinementReports;
     std::vector<std::pair<int, int>> progress;
 
     script::Operation operation() const override { return op; }
@@ -38,7 +41,11 @@ public:
     int32_t length() const override { return static_cast<int32_t>(bytes.size()); }
     int32_t& position() override { return cursor; }
     int32_t& chrOffset() override { return chrCursor; }
-    void log(const QString& line) override { lines << line; }
+    void log(const QString& line) override
+    {
+        (line.startsWith(QLatin1String("This system cannot confine the mapper script")) ? confinementReports : lines)
+            << line;
+    }
     void setProgress(int value, int max) override { progress.emplace_back(value, max); }
 
     // What the test scripts printed with print("say:" + ...), without the engine library's reports.

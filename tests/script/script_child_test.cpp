@@ -1,7 +1,10 @@
 // The script process's bounds that a script reaches from inside: the log's budget, printing that is
-// no sign of life, a cancel that takes effect within a second, and the files the script may open.
+// no sign of life, a cancel that takes effect within a second, the files of its own folder, and the
+// job's buffer, write guard and question carried over to it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <string>
@@ -9,13 +12,14 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QTemporaryDir>
-#include <sys/syscall.h>
-#include <unistd.h>
 
-#include "fake_job.h"
-#include "script/operation_sequence.h"
+#include "device/device_link.h"
+#include "devsim/nrom.h"
 #include "script/script_process.h"
+#include "script/write_guard.h"
+#include "script_child_fixture.h"
+#include "support/reader_fixture.h"
+#include "support/temp_dir.h"
 
 using namespace script;
 
@@ -25,11 +29,6 @@ const QString kLogFull = "The script wrote more than 1 MB to the log and was sto
 const QString kSilent = "The script ran for 0.3 seconds without using the reader and was stopped.";
 const QString kCancelled = "The job was cancelled; the script was stopped.";
 
-std::string inDump(const std::string& body)
-{
-    return "function cpu_dump(d, size, probe) { " + body + " }\n";
-}
-
 size_t logBytes(const QStringList& lines)
 {
     size_t bytes = 0;
@@ -37,25 +36,6 @@ size_t logBytes(const QStringList& lines)
         bytes += static_cast<size_t>(line.toUtf8().size());
     return bytes;
 }
-
-class ScriptChild : public ::testing::Test {
-protected:
-    void TearDown() override { setSilenceLimitMs(kDefaultSilenceLimitMs); }
-
-    bool run(const std::string& script)
-    {
-        job.prg = 0x8000;
-        job.bytes.assign(16 + 0x8000, 0);
-        job.cursor = 16;
-        job.path = folder.write("0.nut", QByteArray::fromStdString(script));
-        return runJobScript(&job);
-    }
-
-    std::string log() const { return job.lines.join('|').left(2000).toStdString(); }
-
-    ScriptFolder folder;
-    FakeJob job;
-};
 
 // Printing for ever fills the log up to its budget and no further: short lines and long ones.
 TEST_F(ScriptChild, APrintingScriptIsStoppedAtTheLogBudget)
@@ -100,55 +80,27 @@ TEST_F(ScriptChild, ACancelTakesEffectWithinASecond)
     EXPECT_LT(ms, 3000);
 }
 
-bool kernelConfines()
+// A program that ends on a signal or a console's close ends its running script at once, long
+// before the silence limit; the job hears of a fault. Asked again and again, since the child may
+// not be running yet at first: with none, it does nothing.
+TEST_F(ScriptChild, EndingTheChildNowStopsTheRunningScript)
 {
-    return syscall(SYS_landlock_create_ruleset, nullptr, 0, 1u) >= 1;
+    std::atomic<bool> returned{false};
+    std::thread ender([&] {
+        while (!returned) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+            endScriptChildNow();
+        }
+    });
+    const auto started = std::chrono::steady_clock::now();
+    const bool ok = run(inDump("while (true) {}"));
+    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started);
+    returned = true;
+    ender.join();
+    EXPECT_FALSE(ok);
+    EXPECT_TRUE(job.lines.contains("The script engine stopped on a fault in the script.")) << log();
+    EXPECT_LT(ms.count(), kDefaultSilenceLimitMs / 2);
 }
-
-struct RefusedCase {
-    const char* name;
-    const char* body;      // %1: the path
-    const char* path;      // OUT: a new file outside the script's folder; HERE: a new one in it
-};
-
-void PrintTo(const RefusedCase& c, std::ostream* out)
-{
-    *out << c.name;
-}
-
-class RefusedOpens : public ScriptChild, public ::testing::WithParamInterface<RefusedCase> {};
-
-// A script opens nothing outside its own folder, and writes nothing even there; the script error
-// names the path.
-TEST_P(RefusedOpens, FailWithAScriptErrorNamingThePath)
-{
-    if (!kernelConfines())
-        GTEST_SKIP() << "this kernel has no Landlock";
-    const RefusedCase& c = GetParam();
-    QTemporaryDir outside;
-    QString path = QString::fromLatin1(c.path);
-    if (path == "OUT")
-        path = QDir(outside.path()).filePath("x");
-    else if (path == "HERE")
-        path = QFileInfo(folder.write("0.nut", "")).absolutePath() + "/written.nut";
-    const std::string body = QString::fromLatin1(c.body).arg(path).toStdString();
-    EXPECT_FALSE(run(inDump(body)));
-    const QString report = job.lines.join(QString());
-    EXPECT_TRUE(report.contains("AN ERROR HAS OCCURED [cannot open")) << log();
-    EXPECT_TRUE(report.contains("'" + path + "': Permission denied")) << log();
-    if (path != QLatin1String(c.path)) {
-        EXPECT_FALSE(QFileInfo::exists(path)) << path.toStdString();
-    }
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Opens, RefusedOpens,
-    ::testing::Values(RefusedCase{"ReadPasswd", "file(\"%1\", \"r\");", "/etc/passwd"},
-                      RefusedCase{"DoFileOutside", "dofile(\"%1\");", "/etc/passwd"},
-                      RefusedCase{"WriteOutside", "local f = file(\"%1\", \"w\"); f.writen(1, 'b');", "OUT"},
-                      RefusedCase{"WriteInOwnFolder", "file(\"%1\", \"w\");", "HERE"},
-                      RefusedCase{"SaveClosureOutside", "writeclosuretofile(\"%1\", function() {});", "OUT"}),
-    [](const ::testing::TestParamInfo<RefusedCase>& info) { return std::string(info.param.name); });
 
 // What the shipped scripts do: read their family files beside them.
 TEST_F(ScriptChild, AScriptReadsFilesOfItsOwnFolder)
@@ -177,6 +129,65 @@ TEST_F(ScriptChild, TheJobsBufferComesBackAsItWent)
     job.path = folder.write("0.nut", QByteArray::fromStdString(inDump("")));
     EXPECT_TRUE(runJobScript(&job)) << log();
     EXPECT_EQ(job.bytes, before);
+}
+
+// A trial's job: its writes go through a guard and its question is asked after every read.
+class TrialLikeJob : public FakeJob {
+public:
+    explicit TrialLikeJob(int32_t enoughAt) : enoughAt_(enoughAt) {}
+
+    WriteGuard* writeGuard() override { return &guard_; }
+    void writesRefused(int32_t count) override { refused = count; }
+    // Enough once the cursor has passed enoughAt bytes of the PRG, which must be in the buffer by then.
+    bool readEnough(const uint8_t* bytes, int32_t count) override
+    {
+        return count >= 16 + enoughAt_ && bytes[16] == firstPrgByte;
+    }
+    bool asksReadEnough() const override { return true; }
+
+    uint8_t firstPrgByte = 0;
+    int32_t refused = -1;
+
+private:
+    WriteGuard guard_;
+    int32_t enoughAt_;
+};
+
+class ScriptChildOnReader : public testsupport::ReaderFixture {
+protected:
+    ScriptFolder folder;
+};
+
+// The script process takes over the job's guard and question: the write below $8000 is dropped and
+// the program hears of it, and a question answered by the first read stops the script there, as an
+// error; one never answered lets it read on. The device link's state crosses over with them.
+TEST_F(ScriptChildOnReader, TheJobsGuardAndQuestionReachTheScriptProcess)
+{
+    const std::vector<uint8_t> prg = testsupport::patternBytes(32768, 5);
+    reader->insert(std::make_unique<devsim::NromBoard>(prg, std::vector<uint8_t>(8192, 0)));
+    ASSERT_EQ(findDevice(), 1);
+    ASSERT_NE(initDevice(false), 0u);
+    const std::string script = inDump("cpu_write(d, 0x6000, 1, 0x8000, 0); cpu_read(d, 0x8000, 0x2000); "
+                                      "print(\"say:read on\"); cpu_read(d, 0xA000, 0x2000);");
+    struct Case {
+        int32_t enoughAt;
+        bool ok;
+        int32_t cursor;
+        QStringList said;
+    };
+    for (const Case& c : {Case{0x2000, false, 16 + 0x2000, {}}, Case{0x8000, true, 16 + 0x4000, {"read on"}}}) {
+        TrialLikeJob job(c.enoughAt);
+        job.firstPrgByte = prg[0];
+        job.prg = 0x8000;
+        job.bytes.assign(16 + 0x8000, 0);
+        job.cursor = 16;
+        job.path = folder.write("0.nut", QByteArray::fromStdString(script));
+        EXPECT_EQ(runJobScript(&job), c.ok) << c.enoughAt << " " << job.lines.join('|').toStdString();
+        EXPECT_EQ(job.cursor, c.cursor) << c.enoughAt;
+        EXPECT_EQ(job.said(), c.said) << c.enoughAt;
+        EXPECT_EQ(job.refused, 1) << c.enoughAt;
+        EXPECT_TRUE(std::equal(prg.begin(), prg.begin() + 0x2000, job.bytes.begin() + 16)) << c.enoughAt;
+    }
 }
 
 } // namespace

@@ -20,7 +20,7 @@ LEVELS = [
     {"script"},
     {"jobs"},
     {"session"},
-    {"app", "cli", "vreader"},
+    {"app", "cli", "vreader", "scripthost"},
 ]
 LEVEL_OF = {room: level for level, rooms in enumerate(LEVELS) for room in rooms}
 
@@ -35,6 +35,7 @@ FILE_LEVELS = {
         {"transport"},
         {"bus_operations"},
         {"device_link"},
+        {"link_state"},
     ],
 }
 FILE_LEVEL_OF = {

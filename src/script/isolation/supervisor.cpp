@@ -1,18 +1,10 @@
 #include "script/isolation/supervisor.h"
 
 #include <algorithm>
-#include <atomic>
-#include <cerrno>
 #include <chrono>
-#include <csignal>
 #include <cstring>
-#include <mutex>
 #include <string>
 #include <vector>
-
-#include <poll.h>
-#include <sys/socket.h>
-#include <sys/wait.h>
 
 #include "device/child_access.h"
 #include "device/device_link.h"
@@ -30,10 +22,6 @@ constexpr int kPollStepMs = 50;
 // What a line costs the console beyond its text: a script printing empty lines fills it too.
 constexpr size_t kLogLineCharge = 64;
 
-// The child now running, for a program that ends on a signal (0: none). Cleared before the child
-// is reaped, so that its number, once free for another process, is never signalled.
-std::atomic<pid_t> runningChild{0};
-
 } // namespace
 
 void setSilenceLimitMs(int milliseconds)
@@ -46,45 +34,12 @@ void setCancelGraceMs(int milliseconds)
     cancelGraceMs = milliseconds;
 }
 
-void endScriptChildNow()
-{
-    const pid_t child = runningChild.exchange(0);
-    if (child <= 0)
-        return;
-    kill(child, SIGKILL);
-    while (waitpid(child, nullptr, 0) < 0 && errno == EINTR) {
-    }
-}
-
 namespace isolation {
 
 namespace {
 
 // How long a child killed in a device access gets to go before it is left behind.
 constexpr int kReapWaitMs = 500;
-
-// Children killed while a read of the reader held them, not yet gone.
-std::mutex leftBehindMutex;
-std::vector<pid_t> leftBehind;
-
-bool reapedWithin(pid_t child, int milliseconds)
-{
-    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
-    for (;;) {
-        const pid_t reaped = waitpid(child, nullptr, WNOHANG);
-        if (reaped == child || (reaped < 0 && errno != EINTR))
-            return true;
-        if (std::chrono::steady_clock::now() >= until)
-            return false;
-        poll(nullptr, 0, 10);
-    }
-}
-
-void leaveBehind(pid_t child)
-{
-    std::lock_guard<std::mutex> lock(leftBehindMutex);
-    leftBehind.push_back(child);
-}
 
 std::string drivePath(char letter, const std::string& name)
 {
@@ -93,31 +48,33 @@ std::string drivePath(char letter, const std::string& name)
 
 class Supervisor {
 public:
-    Supervisor(ScriptJob* job, int socket, SharedState* shared) : job_(job), socket_(socket), shared_(shared) {}
+    Supervisor(ScriptJob* job, ChildProcess& child, SharedState* shared, const uint8_t* buffer, size_t length)
+        : job_(job), child_(child), shared_(shared), buffer_(buffer), length_(length)
+    {
+    }
 
     // Serves the child until it closes its end; what it ended with.
-    Ending serve(pid_t child)
+    Ending serve()
     {
         auto lastHeard = std::chrono::steady_clock::now();
         uint32_t lastActivity = shared_->activity.load(std::memory_order_relaxed);
         std::chrono::steady_clock::time_point cancelSeen{};
         for (;;) {
-            pollfd waiting{socket_, POLLIN, 0};
-            const int ready = poll(&waiting, 1, kPollStepMs);
+            const ChildProcess::Input input = child_.waitForInput(kPollStepMs);
             const auto now = std::chrono::steady_clock::now();
-            if (ready > 0) {
+            if (input == ChildProcess::Input::Ready) {
                 // Printing is no sign of life: a script that only prints is as lost as a silent one.
                 lifeSign_ = false;
                 if (!handleAvailable()) {
                     if (logFull_)
-                        return stop(child, job_->cancelRequested() ? Ending::Cancelled : Ending::LogFull);
-                    return closed_ ? ending_ : stop(child, Ending::Fault);
+                        return stop(job_->cancelRequested() ? Ending::Cancelled : Ending::LogFull);
+                    return closed_ ? ending_ : stop(Ending::Fault);
                 }
                 if (lifeSign_)
                     lastHeard = now;
             }
-            if (ready < 0 && errno != EINTR)
-                return stop(child, Ending::Lost);
+            if (input == ChildProcess::Input::Failed)
+                return stop(Ending::Lost);
             const uint32_t activity = shared_->activity.load(std::memory_order_relaxed);
             if (activity != lastActivity) {
                 lastActivity = activity;
@@ -126,13 +83,13 @@ public:
             deliverProgress();
             // Looked at after every request too: a script that talks without end is still stopped.
             if (now - lastHeard > std::chrono::milliseconds(silenceLimitMs))
-                return stop(child, inDeviceAccess() ? Ending::ReaderSilent : Ending::Silent);
+                return stop(inDeviceAccess() ? Ending::ReaderSilent : Ending::Silent);
             const bool cancelled = shareCancel();
             if (cancelled) {
                 if (cancelSeen == std::chrono::steady_clock::time_point{})
                     cancelSeen = now;
                 else if (now - cancelSeen > std::chrono::milliseconds(cancelGraceMs))
-                    return stop(child, inDeviceAccess() ? Ending::ReaderSilentOnCancel : Ending::Cancelled);
+                    return stop(inDeviceAccess() ? Ending::ReaderSilentOnCancel : Ending::Cancelled);
             }
         }
     }
@@ -165,9 +122,9 @@ private:
         return cancelled;
     }
 
-    Ending stop(pid_t child, Ending why)
+    Ending stop(Ending why)
     {
-        kill(child, SIGKILL);
+        child_.stop();
         return why;
     }
 
@@ -177,10 +134,7 @@ private:
         const size_t had = inbox_.size();
         const size_t room = std::max<size_t>(atLeast, 64 * 1024);
         inbox_.resize(had + room);
-        ssize_t got;
-        do
-            got = recv(socket_, inbox_.data() + had, room, 0);
-        while (got < 0 && errno == EINTR);
+        const int64_t got = child_.receive(inbox_.data() + had, room);
         inbox_.resize(had + static_cast<size_t>(got > 0 ? got : 0));
         if (got == 0)
             closed_ = true;
@@ -256,6 +210,13 @@ private:
             result_ = in.get<uint8_t>() != 0;
             ending_ = Ending::Finished;
             return true;
+        case Request::ReadEnough: {
+            // Asked of the program's own view of the shared buffer, which the child fills.
+            const auto count = in.get<int32_t>();
+            const bool enough = buffer_ && count >= 0 && static_cast<size_t>(count) <= length_
+                                && job_->readEnough(buffer_, count);
+            return answer(static_cast<uint8_t>(enough ? 1 : 0));
+        }
         }
         return false;
     }
@@ -277,20 +238,22 @@ private:
             platform::closeFile(file);
         shareCancel();
         std::memcpy(reply_.data(), &got, sizeof got);
-        return sendAll(socket_, reply_.data(), sizeof got + static_cast<size_t>(got > 0 ? got : 0));
+        return child_.send(reply_.data(), sizeof got + static_cast<size_t>(got > 0 ? got : 0));
     }
 
     template <typename T>
     bool answer(const T& value)
     {
-        return sendAll(socket_, &value, sizeof value);
+        return child_.send(&value, sizeof value);
     }
 
     std::string path(const std::string& name) const { return drivePath(device::driveLetter(), name); }
 
     ScriptJob* job_;
-    int socket_;
+    ChildProcess& child_;
     SharedState* shared_;
+    const uint8_t* buffer_;
+    size_t length_;
     std::vector<uint8_t> inbox_;
     std::vector<uint8_t> reply_;
     Ending ending_ = Ending::Fault;
@@ -305,36 +268,25 @@ private:
 
 } // namespace
 
-void reapLeftBehind()
+Ending superviseChild(ScriptJob* job, ChildProcess& child, SharedState* shared, const uint8_t* buffer,
+                      size_t length, bool* result)
 {
-    std::lock_guard<std::mutex> lock(leftBehindMutex);
-    leftBehind.erase(std::remove_if(leftBehind.begin(), leftBehind.end(),
-                                    [](pid_t child) { return waitpid(child, nullptr, WNOHANG) != 0; }),
-                     leftBehind.end());
-}
-
-Ending superviseChild(ScriptJob* job, int socket, SharedState* shared, pid_t child, bool* result)
-{
-    runningChild.store(child);
-    Supervisor supervisor(job, socket, shared);
-    Ending ending = supervisor.serve(child);
+    Supervisor supervisor(job, child, shared, buffer, length);
+    Ending ending = supervisor.serve();
     supervisor.deliverProgress();
     *result = supervisor.result();
-    // Already reaped by a signal's ending, it counts as killed.
-    int status = SIGKILL;
-    pid_t expected = child;
-    runningChild.compare_exchange_strong(expected, 0);
+    child.release();
+    bool clean = false;
     // A process killed in a read of a reader that stopped answering goes only once the read
     // comes back, which may be never: the job does not wait for it.
     if (ending == Ending::ReaderSilent || ending == Ending::ReaderSilentOnCancel) {
-        if (!reapedWithin(child, kReapWaitMs))
-            leaveBehind(child);
+        if (!child.goneWithin(kReapWaitMs))
+            child.leaveBehind();
     } else {
-        while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
-        }
+        clean = child.reapedClean();
     }
     // A phase that reported its result and then died did not finish cleanly either.
-    if (ending == Ending::Finished && !(WIFEXITED(status) && WEXITSTATUS(status) == 0))
+    if (ending == Ending::Finished && !clean)
         ending = Ending::Fault;
     return ending;
 }

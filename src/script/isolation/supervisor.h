@@ -6,9 +6,9 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 
-#include <sys/types.h>
-
+#include "script/isolation/child_process.h"
 #include "script/isolation/wire.h"
 #include "script/script_job.h"
 
@@ -25,8 +25,8 @@ constexpr int kCancelGraceMs = 1000;
 // script that writes more is stopped.
 constexpr size_t kLogBudgetBytes = size_t{1} << 20;
 
-// Ends the child now running at once and waits for it to go; for a program that ends on a signal.
-// Async-signal-safe.
+// Ends the child now running at once and waits for it to go; for a program that ends on a signal
+// (async-signal-safe) or, on Windows, on a console's close or break.
 void endScriptChildNow();
 
 // Tests and fuzzing stop runaway scripts sooner.
@@ -51,10 +51,12 @@ enum class Ending {
 };
 
 // Serves the child until it ends or is stopped, and reaps it, or leaves it behind in a read of a
-// reader that stopped answering. How it ended; *result is the phase's own result.
-Ending superviseChild(ScriptJob* job, int socket, SharedState* shared, pid_t child, bool* result);
+// reader that stopped answering. buffer is the program's view of the job's buffer in the shared
+// memory. How it ended; *result is the phase's own result.
+Ending superviseChild(ScriptJob* job, ChildProcess& child, SharedState* shared, const uint8_t* buffer,
+                      size_t length, bool* result);
 
-// Reaps the children left behind that have gone since.
+// Reaps the children left behind that have gone since (one file per system).
 void reapLeftBehind();
 
 // The job's line for how the child ended; none for a phase that finished.

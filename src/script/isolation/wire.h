@@ -1,4 +1,4 @@
-// What the script child and the program share: the requests the child sends over their socket
+// What the script child and the program share: the requests the child sends over their channel
 // (its type, the length of its body and the body), the memory both map, and the packing of the
 // request bodies.
 #pragma once
@@ -22,6 +22,8 @@ enum class Request : uint8_t {
                      // answered: result (8 bytes)
     LimitReached,    // which limit (LimitHit)
     Finished,        // the phase's result
+    ReadEnough,      // count: the job's question on the shared buffer's first count bytes;
+                     // answered: 1 or 0 (one byte). Only from a process that is no copy of the job.
 };
 // A request's type and the 32-bit little-endian length of its body.
 constexpr size_t kRequestHead = 5;
@@ -49,7 +51,7 @@ inline uint64_t packProgress(int value, int max)
     return static_cast<uint64_t>(static_cast<uint32_t>(value)) << 32 | static_cast<uint32_t>(max);
 }
 
-// The whole of it, or false; an interrupted call is taken up again.
+// The whole of it over a socket (Linux), or false; an interrupted call is taken up again.
 bool sendAll(int socket, const void* data, size_t size);
 bool receiveAll(int socket, void* data, size_t size);
 
@@ -103,6 +105,8 @@ public:
         at_ += size;
         return text;
     }
+    // Whether everything taken so far was there.
+    bool complete() const { return at_ <= size_; }
     const uint8_t* rest() const { return at_ <= size_ ? bytes_ + at_ : nullptr; }
     size_t restSize() const { return at_ <= size_ ? size_ - at_ : 0; }
 
