@@ -630,6 +630,10 @@ input)</source>
         <source>The reader stopped answering; unplug it and plug it in again, then press Info.</source>
         <translation>读卡器已停止响应；请拔下后重新插入，然后按 Info。</translation>
     </message>
+    <message>
+        <source>The script host %1 is missing beside the program; install the program again.</source>
+        <translation>程序旁缺少脚本宿主 %1；请重新安装程序。</translation>
+    </message>
 </context>
 <context>
     <name>FirmwareUpdateTab</name>

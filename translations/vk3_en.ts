@@ -633,6 +633,10 @@ input)</translation>
         <source>The reader stopped answering; unplug it and plug it in again, then press Info.</source>
         <translation>The reader stopped answering; unplug it and plug it in again, then press Info.</translation>
     </message>
+    <message>
+        <source>The script host %1 is missing beside the program; install the program again.</source>
+        <translation>The script host %1 is missing beside the program; install the program again.</translation>
+    </message>
 </context>
 <context>
     <name>FirmwareUpdateTab</name>

@@ -630,6 +630,10 @@ input)</source>
         <source>The reader stopped answering; unplug it and plug it in again, then press Info.</source>
         <translation>リーダーが応答しなくなりました。抜いて差し直してから Info を押してください。</translation>
     </message>
+    <message>
+        <source>The script host %1 is missing beside the program; install the program again.</source>
+        <translation>プログラムの横にスクリプトホスト %1 がありません。プログラムをインストールし直してください。</translation>
+    </message>
 </context>
 <context>
     <name>FirmwareUpdateTab</name>
