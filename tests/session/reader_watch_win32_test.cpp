@@ -93,7 +93,12 @@ protected:
             ASSERT_TRUE(testsupport::writeAll(reader + "/" + name, {0}));
         ASSERT_TRUE(testsupport::writeAll(stick + "/" + device::kCommandFile, {0}));
     }
-    void put(std::vector<platform::Drive> drives) { installed = std::make_unique<devsim::InstalledDrives>(drives); }
+    // The table before goes first: its end restores the system's drives.
+    void put(std::vector<platform::Drive> drives)
+    {
+        installed.reset();
+        installed = std::make_unique<devsim::InstalledDrives>(drives);
+    }
     void tell(UINT event, uint32_t unitMask)
     {
         DEV_BROADCAST_VOLUME volume = volumeBroadcast(unitMask);
