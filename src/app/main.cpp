@@ -1,6 +1,5 @@
 // Cartovex: the desktop program for the cartridge reader/writer.
 #include <cstdio>
-#include <signal.h>
 
 #include <QApplication>
 #include <QLocale>
@@ -15,9 +14,7 @@
 
 int main(int argc, char** argv)
 {
-    // A write past a file-size limit then fails with EFBIG, which the job reports, instead of the
-    // signal killing the program with a file half written and nothing said.
-    signal(SIGXFSZ, SIG_IGN);
+    letWritesPastSizeLimitFail();
     installFileNameCodec();
     endScriptWithProgram();
     QApplication app(argc, argv);

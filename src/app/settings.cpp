@@ -5,9 +5,9 @@
 #include <QFont>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QSettings>
 #include <QVBoxLayout>
 
+#include "app/settings_file.h"
 #include "session/job_preparation.h"
 #include "session/mapper_boards.h"
 #include "session/mapper_scripts.h"
@@ -17,18 +17,18 @@ namespace {
 
 const char* const kNes2HeaderKey = "dump/nes2Header";
 
-// The program's own settings file (~/.config/cartovex/cartovex.conf on Linux).
-const char* const kSettingsName = "cartovex";
+// The program's own settings file (see settings_file.h).
+const QLatin1String kSettingsName("cartovex");
 
 bool rememberedNes2Header()
 {
-    const QSettings settings{QLatin1String(kSettingsName), QLatin1String(kSettingsName)};
+    const QSettings settings{settingsFileFormat(), QSettings::UserScope, kSettingsName, kSettingsName};
     return settings.value(QLatin1String(kNes2HeaderKey), false).toBool();
 }
 
 void rememberNes2Header(bool on)
 {
-    QSettings settings{QLatin1String(kSettingsName), QLatin1String(kSettingsName)};
+    QSettings settings{settingsFileFormat(), QSettings::UserScope, kSettingsName, kSettingsName};
     settings.setValue(QLatin1String(kNes2HeaderKey), on);
     settings.sync();
     if (settings.status() != QSettings::NoError)

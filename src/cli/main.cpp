@@ -1,6 +1,5 @@
 // cartovex-cli: the reader's jobs from a shell, for scripts and machines without a desktop.
 #include <cstdio>
-#include <signal.h>
 
 #include <QCoreApplication>
 #include <QLocale>
@@ -17,9 +16,7 @@
 
 int main(int argc, char** argv)
 {
-    // A write past a file-size limit then fails with EFBIG, which the job reports, instead of the
-    // signal killing the program with a file half written and nothing said.
-    signal(SIGXFSZ, SIG_IGN);
+    letWritesPastSizeLimitFail();
     installFileNameCodec();
     endScriptWithProgram();
     QCoreApplication app(argc, argv);

@@ -1,11 +1,8 @@
 #include "jobs/job_files.h"
 
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <QCoreApplication>
-#include <QFile>
 
+#include "jobs/input_file.h"
 #include "jobs/printable_path.h"
 #include "jobs/result_target.h"
 #include "jobs/text_contexts.h"
@@ -14,19 +11,17 @@ namespace {
 
 QString inputFileProblem(const QString& path, int64_t largest)
 {
-    const QByteArray name = QFile::encodeName(path);
-    struct stat st;
     if (path.isEmpty())
         return FamicomThreadTexts::tr("No file name was given.");
-    if (::stat(name.constData(), &st) != 0)
+    const InputFacts facts = inputFacts(path);
+    if (!facts.exists)
         return FamicomThreadTexts::tr("%1 does not exist.").arg(printablePath(path));
-    // A FIFO or a device would hang the job, or feed it without end.
-    if (!S_ISREG(st.st_mode))
+    if (!facts.regular)
         return FamicomThreadTexts::tr("%1 is not a regular file.").arg(printablePath(path));
-    if (st.st_size > largest)
+    if (facts.size > largest)
         return FamicomThreadTexts::tr("%1 is larger than any image or save a cartridge holds.")
             .arg(printablePath(path));
-    if (::access(name.constData(), R_OK) != 0)
+    if (!facts.readable)
         return FamicomThreadTexts::tr("%1 cannot be read.").arg(printablePath(path));
     return {};
 }

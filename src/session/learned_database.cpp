@@ -2,12 +2,10 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <sys/stat.h>
 #include <unistd.h>
 #include <unordered_map>
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -15,6 +13,7 @@
 #include "jobs/result_file.h"
 #include "session/learned_lock.h"
 #include "session/plain_file_read.h"
+#include "session/private_folder.h"
 #include "session/stream_write.h"
 #include "session/text_contexts.h"
 
@@ -54,19 +53,12 @@ void useRows(const std::vector<RomRow>& rows)
         learnedRoms().add(row);
 }
 
-// The application-data folder holds only this user's files.
 bool makeFolder(const QString& folder, QString* error)
 {
-    const QByteArray name = QFile::encodeName(folder);
-    struct stat st;
-    if (::stat(name.constData(), &st) == 0 && S_ISDIR(st.st_mode))
+    if (makePrivateFolder(folder))
         return true;
-    if (!QDir().mkpath(QFileInfo(folder).absolutePath())
-        || (::mkdir(name.constData(), 0700) != 0 && errno != EEXIST)) {
-        *error = LearnedDatabaseTexts::tr("cannot create the folder %1").arg(folder);
-        return false;
-    }
-    return true;
+    *error = LearnedDatabaseTexts::tr("cannot create the folder %1").arg(folder);
+    return false;
 }
 
 // The learned file with lines added at its end: all it held stays as it was, byte for byte, with

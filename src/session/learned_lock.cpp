@@ -1,16 +1,12 @@
 #include "session/learned_lock.h"
 
-#include <cerrno>
-#include <ctime>
-#include <fcntl.h>
-#include <sys/file.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include <chrono>
+#include <thread>
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QFile>
 
+#include "session/lock_file.h"
 #include "session/text_contexts.h"
 
 namespace {
@@ -29,38 +25,32 @@ void setLearnedLockWaitForTesting(int milliseconds)
 
 LearnedLock::~LearnedLock()
 {
-    // Closing the only descriptor of the open file releases the flock.
-    if (fd_ >= 0)
-        ::close(fd_);
+    if (handle_ != -1)
+        closeLockFile(handle_);
 }
 
 bool LearnedLock::acquire(const QString& folder, QString* reason)
 {
     const QString path = folder + QStringLiteral("/learned_roms.lock");
-    const QByteArray name = QFile::encodeName(path);
-    // Never removed, so that every program locks the same file. O_NOFOLLOW and the type check keep
-    // a link or a FIFO planted there from being opened or hanging us.
-    fd_ = ::open(name.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0600);
-    if (fd_ < 0) {
-        *reason = LearnedDatabaseTexts::tr("cannot open the lock file %1: %2")
-                      .arg(path, qt_error_string(errno));
+    QString why;
+    switch (openLockFile(path, &handle_, &why)) {
+    case LockFileOpen::Opened:
+        break;
+    case LockFileOpen::Failed:
+        *reason = LearnedDatabaseTexts::tr("cannot open the lock file %1: %2").arg(path, why);
         return false;
-    }
-    struct stat st;
-    if (::fstat(fd_, &st) != 0 || !S_ISREG(st.st_mode)) {
+    case LockFileOpen::NotRegular:
         *reason = LearnedDatabaseTexts::tr("the lock file %1 is not a regular file").arg(path);
-        ::close(fd_);
-        fd_ = -1;
         return false;
     }
     QElapsedTimer waited;
     waited.start();
     for (;;) {
-        if (::flock(fd_, LOCK_EX | LOCK_NB) == 0)
+        const LockFileTry tried = tryLockFile(handle_, &why);
+        if (tried == LockFileTry::Taken)
             return true;
-        if (errno != EWOULDBLOCK && errno != EINTR) {
-            *reason = LearnedDatabaseTexts::tr("cannot lock %1: %2")
-                          .arg(path, qt_error_string(errno));
+        if (tried == LockFileTry::Failed) {
+            *reason = LearnedDatabaseTexts::tr("cannot lock %1: %2").arg(path, why);
             break;
         }
         if (waited.elapsed() >= waitMs) {
@@ -68,10 +58,9 @@ bool LearnedLock::acquire(const QString& folder, QString* reason)
                                                "finish in time; try again when it is done");
             break;
         }
-        const struct timespec pause = {0, 20 * 1000 * 1000};
-        ::nanosleep(&pause, nullptr);
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
-    ::close(fd_);
-    fd_ = -1;
+    closeLockFile(handle_);
+    handle_ = -1;
     return false;
 }

@@ -2,6 +2,8 @@
 // two dumps learning at once, or two imports, each keep the other's rows.
 #pragma once
 
+#include <cstdint>
+
 #include <QString>
 
 class LearnedLock {
@@ -16,7 +18,8 @@ public:
     bool acquire(const QString& folder, QString* reason);
 
 private:
-    int fd_ = -1;
+    // The open lock file (a descriptor on Linux, a handle on Windows), or -1.
+    intptr_t handle_ = -1;
 };
 
 // Tests shorten the wait; 0 restores the standard one.

@@ -3,9 +3,11 @@
 #include <chrono>
 #include <thread>
 
-#include <sched.h>
 #include <strings.h>
+#ifndef _WIN32
+#include <sched.h>
 #include <sys/mount.h>
+#endif
 
 #include <QPushButton>
 #include <QTest>
@@ -41,6 +43,7 @@ QStringList consoleLines(const Console* console)
     return lines;
 }
 
+#ifndef _WIN32
 namespace {
 
 // Each suite in a mount namespace of its own, entered before any thread starts: the mounts that
@@ -49,6 +52,7 @@ namespace {
 const bool ownMounts = unshare(CLONE_NEWNS) == 0 && mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
 
 } // namespace
+#endif
 
 std::vector<uint8_t> bytesWithCrc(size_t size, uint32_t crc, uint32_t seed)
 {

@@ -179,7 +179,7 @@ private slots:
             << QStringList{"Load file failed. FOLDER/missing.nes does not exist.", "<hr>"};
         QTest::newRow("Dump into a folder that is not there")
             << "Dump" << 0 << 0 << "none/out.nes" << QByteArray() << 1 << 1
-            << QStringList{"Save file error. The folder FOLDER/none does not exist.", "<hr>"};
+            << QStringList{"Save file error. The folder NONE does not exist.", "<hr>"};
         QTest::newRow("FLASH without the iNES signature")
             << "FLASH" << 0 << 0 << "plain.nes" << QByteArray("NES\x1b", 4) + ines.mid(4) << 1 << 1
             << QStringList{"ROM File format not suppor.",
@@ -218,6 +218,8 @@ private slots:
         button(tab, command)->click();
 
         lines.replaceInStrings("SCRIPT 4", scriptFor(4));
+        // A folder found on the way is named as the system names it.
+        lines.replaceInStrings("NONE", QDir::toNativeSeparators(qs(folder->path()) + "/none"));
         lines.replaceInStrings("FOLDER", qs(folder->path()));
         QCOMPARE(newLines(tab), lines);
         QCOMPARE(asked.size(), dialogs);

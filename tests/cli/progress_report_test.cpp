@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <string>
 #include <utility>
 #include <vector>
@@ -15,9 +14,8 @@ namespace {
 // What a report writes for the updates (done, total) and its finish.
 std::string reported(bool terminal, const std::vector<std::pair<int64_t, int64_t>>& updates)
 {
-    char* text = nullptr;
-    size_t size = 0;
-    std::FILE* stream = open_memstream(&text, &size);
+    // A temporary file rather than a memory stream, which Windows lacks.
+    std::FILE* stream = std::tmpfile();
     EXPECT_NE(stream, nullptr);
     if (!stream)
         return {};
@@ -27,9 +25,12 @@ std::string reported(bool terminal, const std::vector<std::pair<int64_t, int64_t
             report.update(done, total);
         report.finish();
     }
+    std::string result;
+    std::rewind(stream);
+    char chunk[4096];
+    for (size_t got; (got = std::fread(chunk, 1, sizeof chunk, stream)) > 0;)
+        result.append(chunk, got);
     std::fclose(stream);
-    std::string result(text, size);
-    std::free(text);
     return result;
 }
 

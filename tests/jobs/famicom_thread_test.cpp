@@ -178,7 +178,9 @@ TEST_F(DumpJob, FailureTable)
          "The script read 100 bytes of save RAM, 8192 expected; no file written."},
         {"target folder missing",
          [this] { thread.fileName = QString::fromStdString(dir.file("none/game.nes")); },
-         "Save file error. The folder " + QString::fromStdString(dir.file("none")) + " does not exist."},
+         // Named as the system names it.
+         "Save file error. The folder " + QDir::toNativeSeparators(QString::fromStdString(dir.file("none")))
+             + " does not exist."},
     };
     const std::vector<uint8_t> earlier = {'o', 'l', 'd'};
     for (const Row& row : rows) {

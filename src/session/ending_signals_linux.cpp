@@ -31,3 +31,8 @@ void endScriptWithProgram()
         sigaction(signal, &action, nullptr);
     }
 }
+
+void letWritesPastSizeLimitFail()
+{
+    signal(SIGXFSZ, SIG_IGN);
+}

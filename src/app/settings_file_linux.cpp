@@ -1,0 +1,6 @@
+#include "app/settings_file.h"
+
+QSettings::Format settingsFileFormat()
+{
+    return QSettings::NativeFormat;
+}
