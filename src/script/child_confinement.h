@@ -12,9 +12,11 @@ namespace script {
 
 enum class Confinement {
     Confined,
-    Unavailable,  // the kernel has no Landlock (too old, or turned off), or the system is Windows:
-                  // the script runs unconfined
+    Unavailable,  // the kernel has no Landlock (too old, or turned off): the script runs unconfined
     Failed,       // the kernel has it, but the rules could not be made or applied; *why says which
+    // The system has no file rules for one process at all (Windows): the script process is held
+    // only by the limits it was started with, as the README says, and jobs do not repeat it.
+    NotOffered,
 };
 
 // scriptPath: the job's mapper script; reader: the reader's drive when the process reaches it

@@ -7,7 +7,7 @@ namespace script {
 Confinement confineScriptProcess(const std::string&, const platform::Drive*, std::string* why)
 {
     *why = "Windows has no file rules for a single process";
-    return Confinement::Unavailable;
+    return Confinement::NotOffered;
 }
 
 } // namespace script

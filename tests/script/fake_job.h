@@ -26,7 +26,7 @@ public:
     int32_t cursor = 0;
     int32_t chrCursor = 0;
     QStringList lines;
-    // The report of a script process the system cannot confine (no Landlock, or Windows), which
+    // The report of a script process the system cannot confine (no Landlock), which
     // the tests' logs leave out: they are the same wherever they run.
     QStringList confinementReports;
     std::vector<std::pair<int, int>> progress;

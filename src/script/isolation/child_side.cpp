@@ -141,6 +141,7 @@ void confine(ScriptJob* job, const platform::Drive* reader)
     const QByteArray scriptPath = QFile::encodeName(job->scriptPath());
     switch (confineScriptProcess(scriptPath.toStdString(), reader, &why)) {
     case Confinement::Confined:
+    case Confinement::NotOffered:
         return;
     case Confinement::Unavailable:
         job->log(JobWords::tr("This system cannot confine the mapper script to its folder and the "
