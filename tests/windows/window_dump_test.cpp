@@ -3,12 +3,14 @@
 // byte. CARTOVEX_READER_IMAGE names that image (mapper 0) and CARTOVEX_READER_DRIVE the drive;
 // without them there is nothing to test.
 #include <QFile>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include "app/file_dialogs.h"
 #include "app/main_tab.h"
 #include "app/settings.h"
+#include "jobs/famicom_thread.h"
 #include "session/program_folder.h"
 
 class WindowDumpTest : public QObject {
