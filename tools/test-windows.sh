@@ -18,7 +18,7 @@ started=$(date +%s)
 sh tools/setup.sh --tests
 
 want=""
-for pkg in g++-mingw-w64-x86-64-posix wine64 googletest nsis xvfb xauth imagemagick; do
+for pkg in g++-mingw-w64-x86-64-posix wine64 fonts-wine googletest nsis xvfb xauth imagemagick; do
     dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed" || want="$want $pkg"
 done
 if [ -n "$want" ]; then
@@ -98,12 +98,34 @@ run_suite() {
 cd build-windows/bin
 suites=$(ls -- *_tests.exe app_*_test.exe 2>/dev/null | sed 's/\.exe$//' | grep -v '^windows_' || true)
 cd "$root"
+# QtTest's own log does not reach Wine's redirected standard output: it goes to a file, shown after.
+run_qtest() {
+    run_suite "$1" -o "$work/$1.txt,txt"
+    cat "$work/$1.txt" 2>/dev/null || true
+}
+# The longest suite (identification's trials start a script host each) runs beside the others,
+# one per core.
+long_suite=session_tests
+long_pid=""
+if echo "$suites" | grep -qx "$long_suite"; then
+    say "running $long_suite under Wine, beside the others"
+    (QT_QPA_PLATFORM=offscreen "$wine" "build-windows/bin/$long_suite.exe" --gtest_brief=1 \
+        >"$work/$long_suite.out" 2>&1; echo $? >"$work/$long_suite.status") &
+    long_pid=$!
+fi
 for suite in $suites; do
     case "$suite" in
+        "$long_suite") ;;
         *_tests) run_suite "$suite" --gtest_brief=1 ;;
-        *) run_suite "$suite" ;;
+        *) run_qtest "$suite" ;;
     esac
 done
+if [ -n "$long_pid" ]; then
+    wait "$long_pid" || true
+    say "$long_suite under Wine:"
+    cat "$work/$long_suite.out"
+    [ "$(cat "$work/$long_suite.status" 2>/dev/null)" = 0 ] || failed="$failed $long_suite"
+fi
 
 # The reader on drive R:, which Wine reports as removable when it is a "floppy".
 image="$root/.cache/roms/croom.nes"
@@ -126,7 +148,7 @@ ln -s "$mountpoint" "$WINEPREFIX/dosdevices/r:"
 "$wineserver" -w
 export CARTOVEX_READER_DRIVE=R CARTOVEX_READER_IMAGE="Z:$(echo "$image" | tr / '\\')"
 run_suite windows_reader_tests --gtest_brief=1
-run_suite windows_window_dump_test
+run_qtest windows_window_dump_test
 
 # The command line against the drive, as a user runs it, with the image's sizes (a homebrew
 # cartridge is in no database).
@@ -165,8 +187,10 @@ install_dir='C:\Cartovex'
 installed="$WINEPREFIX/drive_c/Cartovex"
 "$wine" "$setup" /S "/D=$install_dir"
 "$wineserver" -w
-if [ ! -f "$installed/cartovex-cli.exe" ] || [ ! -f "$installed/mapper/0.nut" ] \
-    || [ ! -f "$installed/platforms/qwindows.dll" ] || [ ! -f "$installed/vk3_jpn.qm" ]; then
+start_menu="$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Cartovex"
+if [ ! -f "$installed/cartovex-cli.exe" ] || [ ! -f "$installed/cartovex-script-host.exe" ] \
+    || [ ! -f "$installed/mapper/0.nut" ] || [ ! -f "$installed/platforms/qwindows.dll" ] \
+    || [ ! -f "$installed/vk3_jpn.qm" ] || ! grep -qa 'Cartovex\\cartovex.exe' "$start_menu/Cartovex.lnk"; then
     find "$installed" -maxdepth 2 | head -n 40
     failed="$failed installer"
 else
@@ -191,7 +215,11 @@ else
         find "$installed" | head -n 20
         failed="$failed uninstaller"
     else
-        say "uninstalled: nothing left in $install_dir"
+        if [ -e "$start_menu" ]; then
+            failed="$failed uninstaller-start-menu"
+        else
+            say "uninstalled: nothing left in $install_dir or the Start menu"
+        fi
     fi
 fi
 

@@ -19,7 +19,14 @@ void setUpConsole(Console* console)
     QPalette palette = console->palette();
     palette.setColor(QPalette::All, QPalette::Base, QColor(112, 146, 190));
     console->setPalette(palette);
-    console->setFont(QFont(QStringLiteral("Courier"), 9));
+    // Courier, or where a system has no font of that name (Wine, a Windows without its raster
+    // fonts) a fixed-width one like it: the system's own fallback may be any font, even one whose
+    // lines are several times too tall.
+    QFont font(QStringLiteral("Courier"), 9);
+    font.setFamilies({QStringLiteral("Courier"), QStringLiteral("Courier New"), QStringLiteral("DejaVu Sans Mono"),
+                      QStringLiteral("Liberation Mono")});
+    font.setStyleHint(QFont::TypeWriter);
+    console->setFont(font);
     console->document()->setMaximumBlockCount(kConsoleMaxBlocks);
 }
 
