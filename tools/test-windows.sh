@@ -10,23 +10,13 @@ set -eu
 cd "$(dirname "$0")/.."
 root=$(pwd)
 
-if [ "$(id -u)" -eq 0 ]; then SUDO=""; else SUDO="sudo"; fi
 say() { printf 'test-windows: %s\n' "$*"; }
 started=$(date +%s)
 
 # The Linux side: the virtual reader to mount and the homebrew image it serves.
 sh tools/setup.sh --tests
 
-want=""
-for pkg in g++-mingw-w64-x86-64-posix wine64 fonts-wine googletest nsis xvfb xauth imagemagick; do
-    dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed" || want="$want $pkg"
-done
-if [ -n "$want" ]; then
-    say "installing:$want"
-    $SUDO apt-get update -qq
-    # shellcheck disable=SC2086
-    DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends $want
-fi
+sh "$root/tools/install-missing.sh" test-windows g++-mingw-w64-x86-64-posix wine64 fonts-wine googletest nsis xvfb xauth imagemagick
 
 deps_started=$(date +%s)
 eval "$(sh tools/windows-deps.sh | tail -n 2)"

@@ -19,16 +19,7 @@ jobs=$(nproc 2>/dev/null || echo 2)
 cache="${XDG_CACHE_HOME:-$HOME/.cache}/cartovex/mingw"
 mkdir -p "$cache"
 
-want=""
-for pkg in g++-mingw-w64-x86-64-posix dpkg-dev make perl python3; do
-    dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed" || want="$want $pkg"
-done
-if [ -n "$want" ]; then
-    say "installing:$want"
-    $SUDO apt-get update -qq
-    # shellcheck disable=SC2086
-    DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends $want
-fi
+sh "$root/tools/install-missing.sh" windows-deps g++-mingw-w64-x86-64-posix dpkg-dev make perl python3
 
 # Source packages come from the archive apt already takes bookworm from; Squirrel 3.1 from its
 # previous release, as the Linux set-up takes the binary one.
