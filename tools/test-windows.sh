@@ -16,7 +16,7 @@ started=$(date +%s)
 # The Linux side: the virtual reader to mount and the homebrew image it serves.
 sh tools/setup.sh --tests
 
-sh "$root/tools/install-missing.sh" test-windows g++-mingw-w64-x86-64-posix wine64 fonts-wine googletest nsis xvfb xauth imagemagick
+sh "$root/tools/install-missing.sh" test-windows g++-mingw-w64-x86-64-posix wine64 googletest nsis xvfb xauth imagemagick
 
 deps_started=$(date +%s)
 eval "$(sh tools/windows-deps.sh | tail -n 2)"
@@ -66,6 +66,12 @@ trap 'exit 1' INT TERM
 
 say "making a Wine prefix"
 "$wine" wineboot --init >/dev/null 2>&1
+# Qt finds none of Wine's own dialog fonts in a new prefix and falls back to a font whose lines are
+# several times too tall; the dialog font's names point at Debian's DejaVu Sans instead.
+for font in "MS Shell Dlg" "MS Shell Dlg 2"; do
+    "$wine" reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\FontSubstitutes' /v "$font" \
+        /d "DejaVu Sans" /f >/dev/null
+done
 
 say "cross-building into build-windows"
 cmake -S . -B build-windows -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
