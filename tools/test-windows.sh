@@ -99,14 +99,25 @@ run_qtest() {
     run_suite "$1" -o "$work/$1.txt,txt"
     cat "$work/$1.txt" 2>/dev/null || true
 }
-# The longest suite (identification's trials start a script host each) runs beside the others,
-# one per core.
+# The longest suite (identification's trials start a script host each, 140-240 ms under Wine)
+# runs beside the others, one per core. Of its table of 95 cartridges identified by trials, which
+# alone takes nine minutes here, a sample of boards runs under Wine (the first boards tried, MMC5
+# with its writes below $8000, and VRC6, found last); the whole table runs on Linux, where the search
+# is the same code.
 long_suite=session_tests
+modelled='TitleTable/ModelledTitle.*'
+modelled_sample="$modelled/m0__*:$modelled/m1__*:$modelled/m2__*:$modelled/m4__*:$modelled/m5__*:$modelled/m24__*"
 long_pid=""
 if echo "$suites" | grep -qx "$long_suite"; then
     say "running $long_suite under Wine, beside the others"
-    (QT_QPA_PLATFORM=offscreen "$wine" "build-windows/bin/$long_suite.exe" --gtest_brief=1 \
-        >"$work/$long_suite.out" 2>&1; echo $? >"$work/$long_suite.status") &
+    (
+        status=0
+        QT_QPA_PLATFORM=offscreen "$wine" "build-windows/bin/$long_suite.exe" --gtest_brief=1 \
+            "--gtest_filter=-$modelled" || status=1
+        QT_QPA_PLATFORM=offscreen "$wine" "build-windows/bin/$long_suite.exe" --gtest_brief=1 \
+            "--gtest_filter=$modelled_sample" || status=1
+        echo $status >"$work/$long_suite.status"
+    ) >"$work/$long_suite.out" 2>&1 &
     long_pid=$!
 fi
 for suite in $suites; do
