@@ -345,17 +345,14 @@ size_t pageSize()
     return system.dwPageSize > 0 ? system.dwPageSize : 4096;
 }
 
-// The host runs the job-script phase, the only one there is; phase names it for the fork of Linux.
-std::unique_ptr<ChildProcess> startChild(ScriptJob* job, ScriptPhase, SharedMemory& memory, size_t length)
+namespace {
+
+// One start of the host: nullptr when any step of it failed, with nothing of it left running.
+std::unique_ptr<ChildProcess> startOnce(ScriptJob* job, const std::wstring& program, SharedMemory& memory,
+                                        size_t length)
 {
-    const std::wstring program = hostProgram();
-    if (!program.empty() && GetFileAttributesW(program.c_str()) == INVALID_FILE_ATTRIBUTES) {
-        job->log(JobWords::tr("The script host %1 is missing beside the program; install the program again.")
-                     .arg(QString::fromWCharArray(kHostProgram)));
-        return nullptr;
-    }
     HANDLE client = nullptr;
-    const HANDLE server = program.empty() ? nullptr : makePipe(&client);
+    const HANDLE server = makePipe(&client);
     if (!server)
         return nullptr;
     PROCESS_INFORMATION started{};
@@ -383,6 +380,33 @@ std::unique_ptr<ChildProcess> startChild(ScriptJob* job, ScriptPhase, SharedMemo
         return nullptr;
     }
     return child;
+}
+
+// A start that fails is tried again: a busy system refuses a new process or pipe now and then, and
+// nothing of the job has run yet.
+constexpr int kStartAttempts = 3;
+constexpr DWORD kStartRetryMs = 100;
+
+} // namespace
+
+// The host runs the job-script phase, the only one there is; phase names it for the fork of Linux.
+std::unique_ptr<ChildProcess> startChild(ScriptJob* job, ScriptPhase, SharedMemory& memory, size_t length)
+{
+    const std::wstring program = hostProgram();
+    if (program.empty())
+        return nullptr;
+    if (GetFileAttributesW(program.c_str()) == INVALID_FILE_ATTRIBUTES) {
+        job->log(JobWords::tr("The script host %1 is missing beside the program; install the program again.")
+                     .arg(QString::fromWCharArray(kHostProgram)));
+        return nullptr;
+    }
+    for (int attempt = 1;; ++attempt) {
+        if (std::unique_ptr<ChildProcess> child = startOnce(job, program, memory, length))
+            return child;
+        if (attempt == kStartAttempts)
+            return nullptr;
+        Sleep(kStartRetryMs);
+    }
 }
 
 } // namespace isolation
