@@ -121,7 +121,7 @@ if [ ! -f "$qt_prefix/.complete" ]; then
     # platform plugins, with the Windows style.
     (cd "$build" && make -j"$jobs" sub-src-qmake_all >/dev/null)
     (cd "$build/src" && make -j"$jobs" sub-corelib sub-gui sub-widgets sub-testlib sub-platformsupport sub-winmain >/dev/null)
-    for plugin in platforms/windows platforms/minimal platforms/offscreen styles/windowsvista imageformats/ico; do
+    for plugin in platforms/windows platforms/minimal platforms/offscreen styles/windowsvista; do
         (cd "$build/src/plugins/$plugin" && make -j"$jobs" >/dev/null && make install >/dev/null)
     done
     # The modules, the build machine's moc, rcc and uic that the build runs, the mkspecs and qmake.
